@@ -1,0 +1,45 @@
+#pragma once
+// Pictures and icons as the windows use them. Every load goes through the
+// functions below and reads the file from disk at that moment: the programs never
+// cache a picture. A picture remembers the path it was asked for, so tests can
+// tell what a control shows.
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+class Picture {
+public:
+    Picture() = default;  // "no picture"
+
+    // True when there is nothing to draw: no picture, or a file that could not be read.
+    bool isEmpty() const { return pixmap_.isNull(); }
+    // The path as the window asked for it ("\bmp\AutoOU.bmp" or a full path); empty for no picture.
+    const QString& sourcePath() const { return sourcePath_; }
+    const QPixmap& pixmap() const { return pixmap_; }
+    // All images of an icon file; a bitmap gives an icon of its one image.
+    const QIcon& icon() const { return icon_; }
+
+private:
+    friend class PictureReader;
+    QString sourcePath_;
+    QPixmap pixmap_;
+    QIcon icon_;
+};
+
+// A bitmap or icon given as a data path under the program folder ("\bmp\AutoOU.bmp").
+// A missing file or bytes that are no picture give an empty picture that still
+// knows its path, so the control shows nothing there. "" gives no picture.
+Picture loadPicture(std::string_view dataPath);
+// The same, but a missing file, a missing folder or bytes that are no picture give nothing.
+std::optional<Picture> tryLoadPicture(std::string_view dataPath);
+
+// The same two for a full path (the level chooser hands out full paths).
+Picture loadPictureFile(const QString& path);
+std::optional<Picture> tryLoadPictureFile(const QString& path);
+
+}  // namespace platform
