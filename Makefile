@@ -20,9 +20,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-# The installer writes all data into the program folder it lies in.
+# The installer writes all data into the program folder it lies in; offscreen, it
+# shows no message box, so the build runs unattended on a desktop too.
 layout: build
-	@cd $(PROGDIR) && ./tavrik.exe
+	@cd $(PROGDIR) && QT_QPA_PLATFORM=offscreen ./tavrik.exe
 
 run: layout
 	@cd $(PROGDIR) && ./Pendix

@@ -34,22 +34,24 @@ ListedFolder& DataFolder::folderFor(const QString& header) {
     return folders_.back();
 }
 
-bool DataFolder::makeFolder(std::string_view relativeFolder) {
+bool DataFolder::makeUserFolder(std::string_view relativeFolder) {
     const QString rel = nativeRelative(fromUtf8(relativeFolder));
-    if (makeRealFolders(root_.path(), rel)) return true;
-    unwritten_ << root_.filePath(rel);
+    const QString why = installer::makeUserFolder(root_.path(), rel);
+    if (why.isEmpty()) return true;
+    unwritten_.push_back({root_.filePath(rel), why});
     return false;
 }
 
 bool DataFolder::store(const QString& relativePath, const QByteArray& bytes) {
     const QString rel = nativeRelative(relativePath);
-    if (replaceFile(root_.path(), rel, bytes)) return true;
-    unwritten_ << root_.filePath(rel);
+    const QString why = replaceFile(root_.path(), rel, bytes);
+    if (why.isEmpty()) return true;
+    unwritten_.push_back({root_.filePath(rel), why});
     return false;
 }
 
-void DataFolder::noteUnwritten(std::string_view relativePath) {
-    unwritten_ << root_.filePath(nativeRelative(fromUtf8(relativePath)));
+void DataFolder::noteUnwritten(std::string_view relativePath, const QString& cause) {
+    unwritten_.push_back({root_.filePath(nativeRelative(fromUtf8(relativePath))), cause});
 }
 
 bool DataFolder::writeUnlisted(std::string_view relativePath, const QByteArray& bytes) {

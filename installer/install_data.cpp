@@ -91,11 +91,11 @@ void writeLevels(DataFolder& folder, QStringList& faults) {
         }
         folder.write(builtInLevelPath(n), *bytes);
     }
-    if (folder.makeFolder(ownLevelPath(""))) folder.write(ownLevelPath(kBlankLevelName), blankTemplateLevel());
+    if (folder.makeUserFolder(ownLevelPath(""))) folder.write(ownLevelPath(kBlankLevelName), blankTemplateLevel());
 }
 
 // Written last, it lists exactly the files that were written.
-void writeFileList(DataFolder& folder, QStringList& faults) {
+void writeFileList(DataFolder& folder) {
     QStringList programs;
     for (const char* p : kPrograms)
         if (QFileInfo(folder.root().filePath(QString::fromLatin1(p))).isFile()) programs << QString::fromLatin1(p);
@@ -104,9 +104,10 @@ void writeFileList(DataFolder& folder, QStringList& faults) {
         folder.writeUnlisted(kFileList, list);
         return;
     }
-    folder.noteUnwritten(kFileList);
-    if (!folder.folders().empty())  // else nothing was written that it could list
-        faults << QStringLiteral("Die Dateiliste hielte ihr eigenes Format nicht ein.");
+    folder.noteUnwritten(kFileList,
+                         folder.folders().empty()
+                             ? QStringLiteral("Sie nennt die geschriebenen Dateien, und keine ist geschrieben.")
+                             : QStringLiteral("Die Dateiliste hielte ihr eigenes Format nicht ein."));
 }
 
 }  // namespace
@@ -118,19 +119,12 @@ InstallResult installData(const QDir& programFolder) {
     writeIconsAndSounds(folder);
     writeHelp(folder, faults);
     writeLevels(folder, faults);
-    writeFileList(folder, faults);
-    faults = folder.faults() + faults;
+    writeFileList(folder);
     InstallResult result;
     result.unwritten = folder.unwritten();
-    result.ok = result.unwritten.isEmpty() && faults.isEmpty();
-    QStringList lines;
-    if (!result.unwritten.isEmpty()) {
-        lines << QStringLiteral("Folgende Pfade konnten nicht geschrieben werden (%1):")
-                     .arg(result.unwritten.size());
-        for (const QString& path : result.unwritten) lines << QStringLiteral("  ") + path;
-    }
-    lines += faults;
-    result.message = lines.join(QLatin1Char('\n'));
+    result.faults = folder.faults() + faults;
+    result.ok = result.unwritten.empty() && result.faults.isEmpty();
+    result.message = failureReport(result.unwritten, result.faults);
     return result;
 }
 

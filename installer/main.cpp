@@ -1,8 +1,7 @@
-// tavrik.exe: writes every data file into the folder it lies in, then ends. What
-// it could not write it reports on the error output and, with a display, in a
-// message box; then it exits with 1.
-#include "installer/install_data.h"
-#include "installer/report_text.h"
+// tavrik.exe: writes every data file into the folder it lies in, then ends. It
+// says what it did: a failure on the error output, and with a display either way
+// in a message box; the exit code is 1 when anything could not be written.
+#include "installer/install_run.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,7 +14,8 @@
 namespace {
 
 constexpr char kShowReport[] = "--meldung";
-constexpr int kBoxLines = 20;
+constexpr char kFailed[] = "fehler";
+constexpr char kDone[] = "fertig";
 
 // Qt's own notes (for instance about a missing runtime folder) mean nothing to the
 // user of an installer; only its German result is shown.
@@ -23,42 +23,48 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
     if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qUtf8Printable(message));
 }
 
-bool hasDisplay() {
-    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-           (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
-}
-
 // The message box runs in a process of its own: the installer draws offscreen,
 // and a process keeps the platform it started with.
 int showReport(int argc, char** argv) {
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() == u"offscreen") return 0;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("tavrik.exe"), QString::fromUtf8(argv[2]));
+    const bool failed = std::strcmp(argv[2], kFailed) == 0;
+    QMessageBox box(failed ? QMessageBox::Critical : QMessageBox::Information, QStringLiteral("tavrik.exe"),
+                    QString::fromUtf8(argv[3]));
     box.exec();
     return 0;
 }
 
-void showReportWindow(const QString& text) {
+// Starts the box's process on the platform the installer itself was started with.
+void showReportWindow(const QByteArray& startPlatform, const pendix::installer::ReportBox& report) {
     QProcess box;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (startPlatform.isEmpty())
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    else
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLocal8Bit(startPlatform));
     box.setProcessEnvironment(environment);
-    box.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kShowReport), text});
+    box.start(QCoreApplication::applicationFilePath(),
+              {QString::fromLatin1(kShowReport), QString::fromLatin1(report.failed ? kFailed : kDone), report.text});
     box.waitForFinished(-1);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], kShowReport) == 0) return showReport(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], kShowReport) == 0) return showReport(argc, argv);
     qInstallMessageHandler(quietQtMessages);
-    const bool display = hasDisplay();
+    const QByteArray startPlatform = qgetenv("QT_QPA_PLATFORM");
+    const bool display =
+        pendix::installer::windowsCanShow(startPlatform, qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
     // The installer draws offscreen; it must also run where no display exists.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const auto result = pendix::installer::installData(QDir(QCoreApplication::applicationDirPath()));
-    if (result.ok) return 0;
-    std::fprintf(stderr, "tavrik.exe: Die Installation ist fehlgeschlagen.\n%s\n", qUtf8Printable(result.message));
-    if (display) showReportWindow(pendix::installer::reportBoxText(result.message, kBoxLines));
-    return 1;
+    pendix::installer::ReportChannels out;
+    out.errorOutput = [](const QString& report) { std::fprintf(stderr, "%s\n", qUtf8Printable(report)); };
+    if (display)
+        out.showBox = [&startPlatform](const pendix::installer::ReportBox& box) {
+            showReportWindow(startPlatform, box);
+        };
+    return pendix::installer::installAndReport(QDir(QCoreApplication::applicationDirPath()), out);
 }

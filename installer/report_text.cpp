@@ -1,18 +1,44 @@
 #include "installer/report_text.h"
 
-#include <QStringList>
+#include <limits>
 
 namespace pendix::installer {
+namespace {
 
-QString reportBoxText(const QString& message, int maxLines) {
-    QStringList lines = message.split(u'\n');
-    const qsizetype more = lines.size() - maxLines;
-    QString text = QStringLiteral("Die Installation ist fehlgeschlagen.\n\n");
-    if (more > 0) {
-        lines = lines.mid(0, maxLines);
-        lines << QStringLiteral("… und %1 weitere Zeilen (siehe Fehlerausgabe).").arg(more);
+QString report(const std::vector<UnwrittenPath>& unwritten, const QStringList& faults, int pathsPerCause) {
+    QStringList causes;
+    for (const UnwrittenPath& u : unwritten)
+        if (!causes.contains(u.cause)) causes << u.cause;
+    QStringList blocks;
+    if (!unwritten.empty())
+        blocks << QStringLiteral("Folgende Pfade konnten nicht geschrieben werden (%1):").arg(unwritten.size());
+    for (const QString& cause : causes) {
+        QStringList lines{cause};
+        int count = 0;
+        for (const UnwrittenPath& u : unwritten)
+            if (u.cause == cause && count++ < pathsPerCause) lines << QStringLiteral("  ") + u.path;
+        if (count > pathsPerCause)
+            lines << QStringLiteral("  … und %1 weitere (siehe Fehlerausgabe)").arg(count - pathsPerCause);
+        blocks << lines.join(u'\n');
     }
-    return text + lines.join(u'\n');
+    if (!faults.isEmpty()) blocks << faults.join(u'\n');
+    return blocks.join(QStringLiteral("\n\n"));
+}
+
+}  // namespace
+
+QString failureReport(const std::vector<UnwrittenPath>& unwritten, const QStringList& faults) {
+    return report(unwritten, faults, std::numeric_limits<int>::max());
+}
+
+QString failureBoxText(const std::vector<UnwrittenPath>& unwritten, const QStringList& faults, int pathsPerCause) {
+    return QStringLiteral("Die Installation ist fehlgeschlagen.\n\n") + report(unwritten, faults, pathsPerCause);
+}
+
+QString successBoxText() {
+    return QStringLiteral(
+        "Die Installation ist abgeschlossen: Alle Daten von Pendix sind geschrieben.\n\n"
+        "Sie können Pendix, den Editor zu Pendix oder die Hilfe jetzt wieder starten.");
 }
 
 }  // namespace pendix::installer

@@ -9,7 +9,8 @@ build="${1:-build}-bench"
 tools/install-deps.sh bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPENDIX_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target pendix_bench tavrik.exe
-(cd "$build/Pendix" && ./tavrik.exe)
+# The installer says on a display what it did; the build lays out the folder unattended.
+(cd "$build/Pendix" && QT_QPA_PLATFORM=offscreen ./tavrik.exe)
 
 bench="$build/bench/pendix_bench"
 # Qt's notes about the headless platform and the missing sound card say nothing about speed.

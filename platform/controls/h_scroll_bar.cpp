@@ -2,15 +2,35 @@
 
 #include "platform/controls/event_widget.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+// Qt's scroll bar inverts its controls, which turns Left and Right round on a
+// horizontal bar. Here Right moves towards the right end, the larger value, as
+// Down, Page Down, End and the wheel turned towards the user already do.
+class ClassicScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && event->key() == Qt::Key_Right) return triggerAction(SliderSingleStepAdd);
+        if (plain && event->key() == Qt::Key_Left) return triggerAction(SliderSingleStepSub);
+        QScrollBar::keyPressEvent(event);
+    }
+};
+
+}  // namespace
 
 QWidget* HScrollBar::createWidget(QWidget* parent) {
-    auto* bar = new detail::EventWidget<QScrollBar>(this, Qt::Horizontal, parent);
+    auto* bar = new detail::EventWidget<ClassicScrollBar>(this, Qt::Horizontal, parent);
     bar->setTracking(false);  // dragging the thumb changes the value once, on release
     bar->whileOwned(&QScrollBar::valueChanged, [this](int value) { take(value); });
     return bar;

@@ -38,11 +38,13 @@ public:
         if (pixmap.cacheKey() == pixmap_.cacheKey()) return;  // the same picture: nothing to paint again
         pixmap_ = pixmap;
         shown_ = withKeyClear(pixmap_, key_);
+        setAttribute(Qt::WA_OpaquePaintEvent, fill().isValid());
         update();
     }
     // What the picture leaves is filled with `back`; an invalid colour lets what
     // lies beneath show through. The picture's pixels of colour `key`, when it is
-    // valid, let it show through too.
+    // valid, let it show through too; without a picture the face is a square of
+    // `key`, so that a mark shown without its picture is still seen.
     void setLook(const QColor& back, const QColor& key) {
         if (back == back_ && key == key_) return;
         back_ = back;
@@ -50,18 +52,21 @@ public:
             key_ = key;
             shown_ = withKeyClear(pixmap_, key_);
         }
-        setAttribute(Qt::WA_OpaquePaintEvent, back.isValid());
+        setAttribute(Qt::WA_OpaquePaintEvent, fill().isValid());
         update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        if (back_.isValid()) painter.fillRect(rect(), back_);
+        if (const QColor colour = fill(); colour.isValid()) painter.fillRect(rect(), colour);
         if (!shown_.isNull()) painter.drawPixmap(0, 0, shown_);
     }
 
 private:
+    // The colour the face is filled with before its picture is drawn; invalid: none.
+    QColor fill() const { return back_.isValid() || !pixmap_.isNull() ? back_ : key_; }
+
     QPixmap pixmap_;  // as the picture holds it
     QPixmap shown_;   // as it is drawn: its key colour cleared
     QColor back_;

@@ -5,9 +5,9 @@
 // unless made transparent for the mouse: then presses, releases and clicks go to
 // whatever lies beneath (the board's tile buttons under their overlays). A picture
 // box that is a mark over other controls (the board's overlays) may be told to
-// show what lies beneath wherever it would show its back colour: all of it while
-// it has no picture, and the pixels of its picture that have the back colour, so
-// that the car sits on its street rather than in a box.
+// show what lies beneath where the pixels of its picture have the back colour, so
+// that the car sits on its street rather than in a box; while it has no picture
+// it is a square of its back colour, a mark still seen.
 #include "platform/controls/control.h"
 #include "platform/picture.h"
 

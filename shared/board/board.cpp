@@ -42,8 +42,8 @@ void designRow(platform::Band& band, int row, platform::ControlArray<platform::G
         overlay.setTag(QStringLiteral("0"));
         // The car or an arrow covers the cell's centre, where the user clicks the cell itself.
         overlay.setMouseTransparent(true);
-        // The tile shows around the car or the arrow, and wholly where an overlay shown
-        // without a picture (a start without a direction) lies.
+        // The tile shows around the car or the arrow; an overlay shown without a
+        // picture (a start without a direction) stays a green square on its tile.
         overlay.setSeeThroughBack(true);
     }
 }

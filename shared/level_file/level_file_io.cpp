@@ -4,9 +4,8 @@
 #include "platform/files/text_file.h"
 #include "platform/paths.h"
 #include "platform/services/services.h"
+#include "platform/text/write_failure.h"
 #include "shared/level_format/level_lines.h"
-
-#include <cerrno>
 
 namespace pendix {
 namespace {
@@ -22,24 +21,6 @@ QString readProblem(platform::FileFailure failure) {
             .arg(kLevelFileMaxBytes)
             .arg(kLevelLineCount);
     default: return QStringLiteral("Die Datei lässt sich nicht lesen.");
-    }
-}
-
-QString writeProblem(int error) {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT: return QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
-    case EFBIG: return QStringLiteral("Die Datei wäre größer, als das System erlaubt.");
-    case EACCES:
-    case EPERM: return QStringLiteral("Es fehlt die Berechtigung, dort zu schreiben.");
-    case EROFS: return QStringLiteral("Der Datenträger ist schreibgeschützt.");
-    case ENAMETOOLONG: return QStringLiteral("Der Datei - Name ist zu lang.");
-    case ENOENT:
-    case ENOTDIR: return QStringLiteral("Das Verzeichnis gibt es nicht.");
-    case EISDIR: return QStringLiteral("Unter diesem Namen gibt es schon ein Verzeichnis.");
-    case EINVAL:
-    case EILSEQ: return QStringLiteral("Das Dateisystem nimmt diesen Datei - Namen nicht an.");
-    default: return QStringLiteral("Die Datei lässt sich nicht schreiben (Systemfehler %1).").arg(error);
     }
 }
 
@@ -61,7 +42,7 @@ QString writeLevelFile(const QString& path, std::string_view bytes) {
     // The folder would let a new file take its name, but the user protected this one.
     if (platform::isReadOnlyFile(path)) return QStringLiteral("Die Datei ist schreibgeschützt.");
     const int error = platform::writeFileAtomically(path, bytes);
-    return error == 0 ? QString() : writeProblem(error);
+    return error == 0 ? QString() : QString::fromStdString(platform::writeFailureText(error));
 }
 
 }  // namespace pendix

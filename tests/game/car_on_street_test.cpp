@@ -1,6 +1,7 @@
 // The car sits on its street: around it the tile beneath shows through its
 // overlay, on a straight street and in a curve, where its box would cover the kerb
-// and the grass.
+// and the grass. A start without a direction has no car: its overlay is a green
+// square on the street, the only sign where the level starts.
 #include "game_window_fixture.h"
 #include "shared/board/board.h"
 #include "tests/support/overlay_look.h"
@@ -24,6 +25,29 @@ TEST_F(GameWindowTest, TheCarSitsOnTheStraightStreetAndInTheCurve) {
     ASSERT_GE(game.CarDir, 5);
     ASSERT_TRUE(fakes.messages.shown.empty());
     expectOnItsTile(game.CarPos, "first curve");
+}
+
+TEST_F(GameWindowTest, AStartWithoutADirectionIsAGreenSquareOnItsStreet) {
+    const auto pixelsNotGreen = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) != pendix::kBoardGreen.rgb() ? 1 : 0;
+        return count;
+    };
+    test_support::LevelCells cells{};
+    cells[30] = "101";
+    for (int direction : {0, 9, -2}) {
+        SCOPED_TRACE(direction);
+        game.ClearBoard();
+        game.LoadLevel(writeLevel("ohne_auto.lvl", "Ohne Auto", cells, 30, direction, 30));
+        ASSERT_TRUE(game.pic(30).picture().isEmpty());
+        test_support::OverlayLook look = test_support::lookAtOverlay(game, game.pic(30));
+        EXPECT_GT(pixelsNotGreen(look.beneath), 0);  // the street shows where the overlay is hidden
+        EXPECT_EQ(pixelsNotGreen(look.shown), 0);
+        game.cmdLevelStart.click();  // the start has no car to draw either
+        look = test_support::lookAtOverlay(game, game.pic(30));
+        EXPECT_EQ(pixelsNotGreen(look.shown), 0);
+    }
 }
 
 }  // namespace

@@ -6,8 +6,13 @@
 #include "tests/support/design_check.h"
 #include "tests/support/user_input.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QWheelEvent>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -110,6 +115,68 @@ TEST_F(SpeedDialog, TextAndBarMirrorEachOther) {
         EXPECT_EQ(shown(d), (Shown{"600", 299}));
         moveBar(d, 32767);
         EXPECT_EQ(shown(d), (Shown{"65534", 32767}));
+        d.cmdAbbrechen.click();
+    });
+}
+
+// The bar holds the focus when the dialog opens, and moves under the keys and the
+// wheel as a classic horizontal scroll bar: towards "Langsamer" (its right end, the
+// larger value) with Right, Down, Page Down, End and the wheel turned towards the user.
+TEST_F(SpeedDialog, TheBarMovesTowardsLangsamerUnderRightPageDownEndAndTheWheelTurnedDown) {
+    const auto focused = [](frmGeschwindigkeit& d) { return d.window()->focusWidget(); };
+    const auto wheel = [&](frmGeschwindigkeit& d, int notches) {
+        QWidget* bar = focused(d);
+        const QPointF at = QRectF(bar->rect()).center();
+        QWheelEvent event(at, bar->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &event);
+    };
+    // From 1000 (the bar at 499) three times the same, the text and the bar after each.
+    const std::vector<Shown> slower{{"1000", 500}, {"1002", 501}, {"1004", 502}};
+    const std::vector<Shown> faster{{"996", 497}, {"992", 496}, {"990", 495}};
+    const struct {
+        const char* what;
+        Qt::Key key;       // Qt::Key_unknown: the wheel
+        int wheelNotches;  // negative: turned towards the user
+        std::vector<Shown> seen;
+    } cases[] = {
+        {"Right", Qt::Key_Right, 0, slower},
+        {"Down", Qt::Key_Down, 0, slower},
+        {"Page Down", Qt::Key_PageDown, 0, slower},
+        {"wheel towards the user", Qt::Key_unknown, -1, slower},
+        {"Left", Qt::Key_Left, 0, faster},
+        {"Up", Qt::Key_Up, 0, faster},
+        {"Page Up", Qt::Key_PageUp, 0, faster},
+        {"wheel away from the user", Qt::Key_unknown, 1, faster},
+        {"End", Qt::Key_End, 0, {{"65534", 32766}, {"65534", 32767}, {"65534", 32767}}},
+        {"Home", Qt::Key_Home, 0, {{"1", 0}, {"1", 0}, {"1", 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(1000, [&](frmGeschwindigkeit& d) {
+            QApplication::setActiveWindow(d.window());
+            ASSERT_EQ(focused(d), d.HScroll.widget());
+            for (const Shown& expected : c.seen) {
+                if (c.key == Qt::Key_unknown)
+                    wheel(d, c.wheelNotches);
+                else
+                    pressKey(focused(d), c.key);
+                EXPECT_EQ(shown(d), expected);
+            }
+            d.cmdAbbrechen.click();
+        });
+    }
+}
+
+// The arrows under the mouse: the right one towards "Langsamer", the left one towards "Schneller".
+TEST_F(SpeedDialog, TheBarsArrowsUnderTheMouse) {
+    open(1000, [](frmGeschwindigkeit& d) {
+        QWidget* bar = d.HScroll.widget();
+        test_support::mouseClick(bar, Qt::LeftButton, QPoint(bar->width() - 3, bar->height() / 2));
+        EXPECT_EQ(shown(d), (Shown{"1000", 500}));
+        test_support::mouseClick(bar, Qt::LeftButton, QPoint(2, bar->height() / 2));
+        test_support::mouseClick(bar, Qt::LeftButton, QPoint(2, bar->height() / 2));
+        EXPECT_EQ(shown(d), (Shown{"996", 498}));
         d.cmdAbbrechen.click();
     });
 }

@@ -1,5 +1,5 @@
-// tavrik.exe itself in program folders where things stand in the way, and on a
-// "full disk" (see run_installer.cmake).
+// tavrik.exe itself in program folders where things stand in the way, where the
+// user's files do, and on a "full disk" (see run_installer.cmake).
 #include "installed_run.h"
 
 #include <QDir>
@@ -25,7 +25,7 @@ TEST(HostileRun, ReplacesWhatStandsInTheWayAndWritesNothingOutside) {
         EXPECT_TRUE(isRealFile(root + "/" + file)) << file;
     for (const char* folder : {"ico", "wav"}) EXPECT_TRUE(isRealFolder(root + "/" + folder)) << folder;
     EXPECT_EQ(readAll(outsideFolder() + "/fremd.txt"), "not the installer's");
-    EXPECT_EQ(entriesBelow(outsideFolder()), (QStringList{"bilder", "fremd.txt"}));
+    EXPECT_EQ(entriesBelow(outsideFolder()), (QStringList{"bilder", "fremd.txt", "levels", "levels/mein.lvl"}));
     // Only the folder in the probe's own spelling is left over from before.
     QStringList written = entriesBelow(root);
     QStringList clean = entriesBelow(firstRun());
@@ -33,12 +33,43 @@ TEST(HostileRun, ReplacesWhatStandsInTheWayAndWritesNothingOutside) {
     EXPECT_EQ(written, clean);
 }
 
-TEST(HostileRun, AFullDiskStopsNoWriteAndEveryFailureIsReported) {
+TEST(HostileRun, LeavesTheUsersFilesWritesTheRestAndSaysWhy) {
+    const QString root = keptRun();
+    EXPECT_EQ(readAll(root + "/hilfe/pendix.hlp/notiz.txt"), "the user's note");
+    EXPECT_EQ(QFileInfo(root + "/lvlneu").symLinkTarget(), outsideFolder() + "/levels");
+    EXPECT_EQ(readAll(outsideFolder() + "/levels/mein.lvl"), "the user's level");
+    EXPECT_FALSE(QFileInfo::exists(outsideFolder() + "/levels/blanko.lvl"));
+    const QString report = stderrOf("kept");
+    const QString opening = QStringLiteral(
+                                "tavrik.exe: Die Installation ist fehlgeschlagen.\n"
+                                "Folgende Pfade konnten nicht geschrieben werden (2):\n\n"
+                                "Dort steht ein Verzeichnis, das nicht leer ist. Es bleibt, wie es ist.\n"
+                                "  %1/hilfe/pendix.hlp\n\n"
+                                "Dort steht eine Verknüpfung auf ein Verzeichnis, das nicht leer ist")
+                                .arg(root);
+    EXPECT_TRUE(report.startsWith(opening)) << report.toStdString();
+    EXPECT_TRUE(report.contains("\n  " + root + "/lvlneu\n")) << report.toStdString();
+    // Everything else is written, and the file list names only what was.
+    QStringList written = entriesBelow(root);
+    QStringList clean = entriesBelow(firstRun());
+    written.removeAll("hilfe/pendix.hlp/notiz.txt");
+    clean.removeAll("lvlneu/blanko.lvl");
+    EXPECT_EQ(written, clean);
+    const QByteArray list = readAll(root + "/dateien.lst");
+    EXPECT_TRUE(list.contains("\r\nmenuesch.hlp\r\n"));
+    EXPECT_FALSE(list.contains("pendix.hlp"));
+    EXPECT_FALSE(list.contains("blanko.lvl"));
+}
+
+TEST(HostileRun, AFullDiskStopsNoWriteAndEveryFailureIsReportedWithItsCause) {
     const QString report = stderrOf("full");
     EXPECT_TRUE(
         report.startsWith("tavrik.exe: Die Installation ist fehlgeschlagen.\n"
                           "Folgende Pfade konnten nicht geschrieben werden ("))
         << report.toStdString();
+    // A limit on the file size is what the system answers here; every path fails for it.
+    EXPECT_TRUE(report.contains("):\n\nDie Datei wäre größer, als das System erlaubt.\n  ")) << report.toStdString();
+    EXPECT_EQ(report.count("\n\n"), 1) << report.toStdString();
     // Pictures of 40 x 40 pixels are too large, cars of 25 x 25 and the levels are not.
     const QString root = fullRun();
     EXPECT_TRUE(report.contains("\n  " + root + "/bmp/StrasOU.bmp\n"));

@@ -11,6 +11,7 @@ QString firstRun() { return QStringLiteral(PENDIX_INSTALLER_RUN "/first"); }
 QString secondRun() { return QStringLiteral(PENDIX_INSTALLER_RUN "/second"); }
 QString hostileRun() { return QStringLiteral(PENDIX_INSTALLER_RUN "/hostile"); }
 QString fullRun() { return QStringLiteral(PENDIX_INSTALLER_RUN "/full"); }
+QString keptRun() { return QStringLiteral(PENDIX_INSTALLER_RUN "/kept"); }
 QString outsideFolder() { return QStringLiteral(PENDIX_INSTALLER_RUN "/outside"); }
 
 QString findInFolder(const QString& folder, std::string_view relativePath) {
@@ -44,5 +45,11 @@ QStringList entriesBelow(const QString& folder) {
 
 bool isRealFolder(const QString& path) { return QFileInfo(path).isDir() && !QFileInfo(path).isSymLink(); }
 bool isRealFile(const QString& path) { return QFileInfo(path).isFile() && !QFileInfo(path).isSymLink(); }
+
+QString causeFor(const std::vector<pendix::installer::UnwrittenPath>& unwritten, const QString& path) {
+    for (const auto& u : unwritten)
+        if (u.path == path) return u.cause;
+    return {};
+}
 
 }  // namespace installer_test

@@ -2,11 +2,14 @@
 // The folders the installer fixture wrote (see run_installer.cmake), and the
 // programs' way of finding a file: every path component matched without regard
 // to letter case.
+#include "installer/report_text.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <string_view>
+#include <vector>
 
 namespace installer_test {
 
@@ -14,7 +17,8 @@ QString firstRun();       // run twice
 QString secondRun();      // run once
 QString hostileRun();     // links, files and folders stood in the way
 QString fullRun();        // no file above 4 KiB could be written: the run had to fail
-QString outsideFolder();  // what the hostile run's links point to
+QString keptRun();        // the user's files stood in the way: the run left them and had to fail
+QString outsideFolder();  // what the hostile and the kept run's links point to
 
 // The real path of a program-relative path such as "\bmp\Autedlou.bmp", or "".
 QString findInFolder(const QString& folder, std::string_view relativePath);
@@ -24,5 +28,7 @@ QStringList entriesBelow(const QString& folder);
 // A folder or a regular file that is no link.
 bool isRealFolder(const QString& path);
 bool isRealFile(const QString& path);
+// The cause noted for a path that was not written; "" for one that was.
+QString causeFor(const std::vector<pendix::installer::UnwrittenPath>& unwritten, const QString& path);
 
 }  // namespace installer_test

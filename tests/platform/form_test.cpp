@@ -316,7 +316,7 @@ TEST_F(FormTest, APictureTransparentForTheMouseLetsClicksThroughToTheButtonBenea
     EXPECT_EQ(form.clicks, (std::vector<std::string>{"pic1"}));
 }
 
-TEST_F(FormTest, AMarkShowsWhatLiesBeneathWhereItWouldShowItsBackColour) {
+TEST_F(FormTest, AMarkShowsWhatLiesBeneathWhereItsPictureHasItsBackColour) {
     auto& form = instance<frmProbe>();
     form.show();
     const QColor red(200, 0, 0), green(0, 128, 0), blue(0, 0, 255);
@@ -332,7 +332,8 @@ TEST_F(FormTest, AMarkShowsWhatLiesBeneathWhereItWouldShowItsBackColour) {
         return shot.pixelColor(form.pic(cell).widget()->geometry().topLeft() + at);
     };
     const QPoint corner(1, 1), middle(12, 12);
-    EXPECT_EQ(seenAt(0, middle), red);    // the empty mark shows nothing
+    EXPECT_EQ(seenAt(0, middle), green);  // the mark without a picture is a square of its back colour
+    EXPECT_EQ(seenAt(0, corner), green);
     EXPECT_EQ(seenAt(1, middle), green);  // a plain picture box fills with its back colour
 
     // A car on the back colour: the mark shows the button around it, the plain box its green.
@@ -355,8 +356,8 @@ TEST_F(FormTest, AMarkShowsWhatLiesBeneathWhereItWouldShowItsBackColour) {
     form.pic(0).setBackColor(blue);
     EXPECT_EQ(seenAt(0, corner), green);
     EXPECT_EQ(seenAt(0, middle), red);
-    form.pic(0).setPicture({});
-    EXPECT_EQ(seenAt(0, middle), red);
+    form.pic(0).setPicture({});  // its picture gone, the mark is its new back colour
+    EXPECT_EQ(seenAt(0, middle), blue);
 }
 
 TEST_F(FormTest, TimersTickOnlyWhenEnabledOnALoadedForm) {
