@@ -2,7 +2,7 @@
 // The game's motifs, drawn on a 16-colour canvas for the help launcher's
 // pictures: grass, a curve of street, the red car, the transporter pad, a tree
 // and the chequered end marker. Measures are in pixels of the canvas.
-#include "help/pictures/pixel_canvas.h"
+#include "shared/motifs/sixteen_colours.h"
 
 namespace pendix::hilfe {
 

@@ -1,7 +1,7 @@
 #include "installer/art/animation_art.h"
 
 #include "installer/art/animation_kinds.h"
-#include "installer/art/grass.h"
+#include "shared/motifs/grass.h"
 #include "shared/tile_catalogue.h"
 
 namespace pendix::installer {

@@ -1,8 +1,8 @@
 #include "installer/art/decoration_art.h"
 
 #include "installer/art/emoji.h"
-#include "installer/art/grass.h"
-#include "installer/art/palette.h"
+#include "shared/motifs/board_palette.h"
+#include "shared/motifs/grass.h"
 #include "shared/tile_catalogue.h"
 
 #include <QPainter>

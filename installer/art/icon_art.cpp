@@ -1,6 +1,6 @@
 #include "installer/art/icon_art.h"
 
-#include "installer/art/palette.h"
+#include "shared/motifs/board_palette.h"
 
 #include <QPainter>
 #include <QPainterPath>

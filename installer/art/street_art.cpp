@@ -1,6 +1,6 @@
 #include "installer/art/street_art.h"
 
-#include "installer/art/palette.h"
+#include "shared/motifs/board_palette.h"
 #include "shared/tile_catalogue.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The window's own pictures: their sizes and names, and the look of 16-colour
 // images: every pixel one of the 16 colours, crisp, and the same at every load.
-#include "help/pictures/pixel_canvas.h"
 #include "help/pictures/window_pictures.h"
+#include "shared/motifs/sixteen_colours.h"
 
 #include <QImage>
 #include <QSet>

@@ -1,11 +1,11 @@
 // The installer's parts on their own: the code page, the file-list writer, the
 // folder writer.
 #include "installer/art/decoration_art.h"
-#include "installer/art/grass.h"
 #include "installer/cp1252.h"
 #include "installer/data_folder.h"
 #include "installer/file_list.h"
 #include "installer/install_data.h"
+#include "shared/motifs/grass.h"
 #include "shared/tile_catalogue.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "help/pictures/pixel_canvas.h"
+#include "shared/motifs/sixteen_colours.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "installer/art/grass.h"
+#include "shared/motifs/grass.h"
 
-#include "installer/art/palette.h"
+#include "shared/motifs/board_palette.h"
 
 namespace pendix::installer {
 
