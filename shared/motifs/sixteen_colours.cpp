@@ -1,12 +1,9 @@
 #include "shared/motifs/sixteen_colours.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
-#include <numbers>
-#include <utility>
+#include <limits>
 
-namespace pendix::hilfe {
+namespace pendix::motifs {
 namespace {
 
 constexpr std::array<QRgb, 16> kPalette = {
@@ -14,25 +11,19 @@ constexpr std::array<QRgb, 16> kPalette = {
     0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
 };
 
-// The sprite legend: one letter per colour.
-bool colourOfLetter(char letter, Colour16& colour) {
-    constexpr std::string_view kLetters = "kmgonptsdrlybfaw";
-    const auto at = kLetters.find(letter);
-    if (at == std::string_view::npos) return false;
-    colour = static_cast<Colour16>(at);
-    return true;
-}
-
-// The pixels of a row or column whose centre may lie in [from, to]; one more at
-// each end than the centres need, so no rounding of the area's edges drops one.
-struct PixelRange {
-    int first, last;
-};
-PixelRange pixelsWithin(double from, double to, int count) {
-    const double first = std::floor(from - 0.5), last = std::ceil(to - 0.5);
-    if (!(first <= last)) return {0, -1};  // also for an area of NaN
-    return {static_cast<int>(std::clamp(first, 0.0, static_cast<double>(count))),
-            static_cast<int>(std::clamp(last, -1.0, static_cast<double>(count - 1)))};
+QRgb nearestOf(QRgb pixel) {
+    if (qAlpha(pixel) < 128) return 0;
+    QRgb nearest = kPalette[0];
+    int best = std::numeric_limits<int>::max();
+    for (QRgb entry : kPalette) {
+        const int r = qRed(pixel) - qRed(entry), g = qGreen(pixel) - qGreen(entry), b = qBlue(pixel) - qBlue(entry);
+        const int distance = r * r + g * g + b * b;
+        if (distance < best) {
+            best = distance;
+            nearest = entry;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -46,97 +37,37 @@ bool isSixteenColourPixel(QRgb pixel) {
     return false;
 }
 
-PixelCanvas::PixelCanvas(int width, int height) : image_(width, height, QImage::Format_ARGB32) {
-    image_.fill(Qt::transparent);
+QImage sixteenColourCanvas(int width, int height) {
+    QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    return canvas;
 }
 
-PixelCanvas::PixelCanvas(int width, int height, Colour16 background) : image_(width, height, QImage::Format_ARGB32) {
-    image_.fill(rgbOf(background));
+QImage sixteenColourCanvas(int width, int height, Colour16 background) {
+    QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(rgbOf(background));
+    return canvas;
 }
 
-void PixelCanvas::set(int x, int y, Colour16 colour) {
-    if (image_.valid(x, y)) image_.setPixel(x, y, rgbOf(colour));
-}
-
-void PixelCanvas::fill(const Shape& shape, Colour16 colour) {
-    fill(shape, [colour](int, int) { return colour; });
-}
-
-void PixelCanvas::fill(const Shape& shape, const Pattern& pattern) {
-    const Area all{0, 0, static_cast<double>(width()), static_cast<double>(height())};
-    const Area area = shape.area().value_or(all);
-    const PixelRange rows = pixelsWithin(area.top, area.bottom, height());
-    const PixelRange columns = pixelsWithin(area.left, area.right, width());
-    for (int y = rows.first; y <= rows.last; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int x = columns.first; x <= columns.last; ++x)
-            if (shape(x + 0.5, y + 0.5)) row[x] = rgbOf(pattern(x, y));
-    }
-}
-
-void PixelCanvas::sprite(int left, int top, std::initializer_list<std::string_view> rows) {
-    int y = top;
-    for (std::string_view row : rows) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            Colour16 colour;
-            if (colourOfLetter(row[i], colour)) set(left + static_cast<int>(i), y, colour);
+QImage reducedToSixteenColours(const QImage& picture) {
+    QImage reduced = picture.convertToFormat(QImage::Format_ARGB32);
+    // A picture holds few colours: each is looked up once, the answer kept in a
+    // small table by a hash of the colour.
+    struct Known {
+        QRgb pixel, nearest;
+    };
+    std::array<Known, 64> known{};
+    known.fill({0, nearestOf(0)});
+    const int width = reduced.width(), height = reduced.height();
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(reduced.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            Known& slot = known[(row[x] * 2654435761u) >> 26];
+            if (slot.pixel != row[x]) slot = {row[x], nearestOf(row[x])};
+            row[x] = slot.nearest;
         }
-        ++y;
     }
+    return reduced;
 }
 
-namespace {
-
-// A shape made from `shape` keeps its area: it holds none of the points outside it.
-Shape within(const Shape& shape, Shape::Test test) {
-    if (shape.area()) return Shape(std::move(test), *shape.area());
-    return Shape(std::move(test));
-}
-
-}  // namespace
-
-Shape box(double left, double top, double right, double bottom) {
-    return Shape([=](double x, double y) { return x >= left && x < right && y >= top && y < bottom; },
-                 Area{left, top, right, bottom});
-}
-
-Shape disc(double cx, double cy, double radius) {
-    // Squared distances: no root for each of the pixels.
-    const double limit = radius * radius;
-    return Shape([=](double x, double y) { return squaredDistance(x - cx, y - cy) < limit; },
-                 Area::around(cx, cy, radius));
-}
-
-Shape ring(double cx, double cy, double inner, double outer) {
-    const double from = inner * inner, to = outer * outer;
-    return Shape(
-        [=](double x, double y) {
-            const double d = squaredDistance(x - cx, y - cy);
-            return d >= from && d < to;
-        },
-        Area::around(cx, cy, outer));
-}
-
-Shape without(Shape shape, Shape hole) {
-    return within(shape, [shape, hole = std::move(hole)](double x, double y) { return shape(x, y) && !hole(x, y); });
-}
-
-Shape edgeOf(Shape shape) {
-    return within(shape, [shape](double x, double y) {
-        return shape(x, y) && !(shape(x - 1, y) && shape(x + 1, y) && shape(x, y - 1) && shape(x, y + 1));
-    });
-}
-
-Shape turned(double cx, double cy, double degrees, std::function<bool(double along, double across)> local,
-             double reach) {
-    const double a = degrees * std::numbers::pi / 180.0;
-    const double c = std::cos(a), s = std::sin(a);
-    return Shape(
-        [=, local = std::move(local)](double x, double y) {
-            const double dx = x - cx, dy = y - cy;
-            return local(dx * c + dy * s, -dx * s + dy * c);
-        },
-        Area::around(cx, cy, reach));
-}
-
-}  // namespace pendix::hilfe
+}  // namespace pendix::motifs

@@ -62,7 +62,7 @@ TEST(DataFolder, WritesOnceAndRefusesASecondFileUnderTheSameName) {
 TEST(DecorationTile, ShowsSomethingOnTheGrassWithAndWithoutTheEmojiFont) {
     // What the picture draws: the pixels that differ from its bare grass.
     auto drawnPixels = [](const QImage& img, int code) {
-        const QImage grass = grassTile(std::uint32_t(code));
+        const QImage grass = pendix::motifs::grassTile(std::uint32_t(code));
         int n = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) != grass.pixel(x, y);
