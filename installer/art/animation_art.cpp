@@ -1,7 +1,7 @@
 #include "installer/art/animation_art.h"
 
 #include "installer/art/animation_kinds.h"
-#include "installer/art/grass.h"
+#include "shared/motifs/grass.h"
 #include "shared/tile_catalogue.h"
 
 namespace pendix::installer {
@@ -28,15 +28,13 @@ void drawPond(QPainter& p, const QRectF& box) {
 }
 
 void drawShadow(QPainter& p, QPointF centre, double rx, double ry) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 40, 0, 90));
-    p.drawEllipse(centre, rx, ry);
+    motifs::drawShadow(p, centre, rx, ry, motifs::Look::Board);
 }
 
 }  // namespace anim
 
 QImage animationFrame(int kind, int frame) {
-    QImage img = grassTile(std::uint32_t(800 + kind));
+    QImage img = motifs::grassTile(std::uint32_t(800 + kind));
     const int count = animationFrameCount(kind);
     if (count == 0) return img;
     const double t = double((frame - 1) % count) / count;

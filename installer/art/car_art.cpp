@@ -1,14 +1,14 @@
 #include "installer/art/car_art.h"
 
-#include "installer/art/palette.h"
+#include "shared/motifs/board_palette.h"
+#include "shared/motifs/car.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace pendix::installer {
 namespace {
 
-using namespace art;
+using namespace motifs;
 
 constexpr double kCentre = kOverlaySize / 2.0;
 
@@ -50,49 +50,6 @@ QImage clearLayer() {
     return layer;
 }
 
-// A small red car seen from above, heading up, centred on the origin.
-void drawCar(QPainter& p) {
-    // Wheels first, so the body covers their inner halves.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(20, 20, 20));
-    for (double sx : {-1.0, 1.0})
-        for (double y : {-5.8, 4.6}) p.drawRoundedRect(QRectF(sx * 5.9 - 1.1, y, 2.2, 4.0), 0.8, 0.8);
-
-    QLinearGradient paint(-5.5, 0, 5.5, 0);
-    paint.setColorAt(0.0, QColor(170, 18, 24));
-    paint.setColorAt(0.45, QColor(236, 52, 48));
-    paint.setColorAt(1.0, QColor(160, 16, 22));
-    p.setPen(QPen(QColor(90, 8, 12), 0.8));
-    p.setBrush(paint);
-    QPainterPath body;
-    body.addRoundedRect(QRectF(-5.5, -9.8, 11.0, 19.4), 3.4, 3.4);
-    p.drawPath(body);
-
-    // Windscreen (front) and rear window, the roof between them.
-    p.setPen(Qt::NoPen);
-    QLinearGradient glass(0, -6, 0, -2);
-    glass.setColorAt(0.0, QColor(170, 220, 255));
-    glass.setColorAt(1.0, QColor(40, 80, 130));
-    p.setBrush(glass);
-    QPolygonF screen;
-    screen << QPointF(-4.3, -2.2) << QPointF(4.3, -2.2) << QPointF(3.5, -5.6) << QPointF(-3.5, -5.6);
-    p.drawPolygon(screen);
-    p.setBrush(QColor(40, 70, 110));
-    QPolygonF rear;
-    rear << QPointF(-3.8, 4.6) << QPointF(3.8, 4.6) << QPointF(3.2, 6.8) << QPointF(-3.2, 6.8);
-    p.drawPolygon(rear);
-    p.setBrush(QColor(205, 40, 40));
-    p.drawRoundedRect(QRectF(-3.9, -2.0, 7.8, 6.4), 1.2, 1.2);
-
-    // Headlights at the front, tail lights at the back.
-    p.setBrush(QColor(255, 250, 190));
-    p.drawEllipse(QPointF(-3.4, -9.0), 1.3, 0.9);
-    p.drawEllipse(QPointF(3.4, -9.0), 1.3, 0.9);
-    p.setBrush(QColor(120, 0, 0));
-    p.drawRect(QRectF(-4.4, 8.6, 2.2, 0.9));
-    p.drawRect(QRectF(2.2, 8.6, 2.2, 0.9));
-}
-
 // A golden glow just around the car that has arrived, heading up, centred on the
 // origin; the end cell's own chequered band shows beside it.
 void drawGoldenGlow(QPainter& p) {
@@ -123,7 +80,7 @@ QImage carImage(int direction, bool onEndCell) {
         p.translate(kCentre, kCentre);
         p.rotate(headingDegrees(direction));
         if (onEndCell) drawGoldenGlow(p);
-        drawCar(p);
+        drawCar(p, Look::Board);
     }
     return onBoardGreen(layer);
 }

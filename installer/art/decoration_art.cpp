@@ -1,8 +1,9 @@
 #include "installer/art/decoration_art.h"
 
 #include "installer/art/emoji.h"
-#include "installer/art/grass.h"
-#include "installer/art/palette.h"
+#include "shared/motifs/board_palette.h"
+#include "shared/motifs/grass.h"
+#include "shared/motifs/tree.h"
 #include "shared/tile_catalogue.h"
 
 #include <QPainter>
@@ -14,7 +15,7 @@
 namespace pendix::installer {
 namespace {
 
-using namespace art;
+using namespace motifs;
 
 // Recolouring of an emoji's greens: autumn leaves and blossom from one tree.
 enum class Tint { None, Orange, Red, Pink };
@@ -58,11 +59,8 @@ const Decoration& decorationOf(int code) {
     }
 }
 
-void drawShadow(QPainter& p, double width) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 40, 0, 90));
-    p.drawEllipse(QPointF(20, 34.5), width / 2, 3.0);
-}
+// The shadow at the foot of a decoration.
+void drawShadow(QPainter& p, double width) { motifs::drawShadow(p, QPointF(20, 34.5), width / 2, 3.0, Look::Board); }
 
 int tintHue(Tint t) {
     switch (t) {
@@ -94,18 +92,10 @@ void applyTint(QImage& layer, Tint tint) {
 
 void drawExtra(QPainter& p, Extra extra) {
     p.setPen(Qt::NoPen);
-    const QPointF spots[] = {{13, 12}, {25, 10}, {19, 18}, {28, 19}, {11, 21}};
     switch (extra) {
-        case Extra::Apples:
-            for (const QPointF& s : spots) {
-                p.setBrush(QColor(220, 20, 30));
-                p.drawEllipse(s, 2.4, 2.4);
-                p.setBrush(QColor(255, 170, 170));
-                p.drawEllipse(s + QPointF(-0.8, -0.8), 0.7, 0.7);
-            }
-            break;
+        case Extra::Apples: drawApples(p, Look::Board); break;
         case Extra::Lemons:
-            for (const QPointF& s : spots) {
+            for (const QPointF& s : kFruitSpots) {
                 p.setBrush(QColor(250, 225, 30));
                 p.drawEllipse(s, 2.6, 2.0);
             }
@@ -195,17 +185,6 @@ void drawPool(QPainter& p) {
     p.drawLine(QPointF(33, 4), QPointF(33, 9));
 }
 
-void drawRoundTree(QPainter& p, QPointF base, double size, QColor leaves) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(110, 70, 30));
-    p.drawRect(QRectF(base.x() - size * 0.08, base.y() - size * 0.45, size * 0.16, size * 0.45));
-    QRadialGradient crown(base + QPointF(-size * 0.12, -size * 0.78), size * 0.5);
-    crown.setColorAt(0, leaves.lighter(140));
-    crown.setColorAt(1, leaves.darker(130));
-    p.setBrush(crown);
-    p.drawEllipse(base + QPointF(0, -size * 0.68), size * 0.38, size * 0.36);
-}
-
 void drawPine(QPainter& p, QPointF base, double size, QColor leaves) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(100, 64, 28));
@@ -245,7 +224,7 @@ void drawFallbackTree(QPainter& p, int variant) {
     switch (variant == 5 ? 0 : variant % 4) {  // the apple tree stays round
         case 1: drawPine(p, QPointF(20, 35), 30, QColor(20, 110, 50)); break;
         case 2: drawPalm(p); break;
-        default: drawRoundTree(p, QPointF(20, 35), 32, greens[(variant / 4) % 5]); break;
+        default: drawRoundTree(p, QPointF(20, 35), 32, greens[(variant / 4) % 5], Look::Board); break;
     }
     if (variant == 5) drawExtra(p, Extra::Apples);
     if (variant == 11) drawExtra(p, Extra::Lemons);
@@ -338,7 +317,7 @@ void drawGrove(QPainter& p, bool emoji) {
         return;
     }
     drawPine(p, QPointF(13, 30), 24, QColor(20, 110, 50));
-    drawRoundTree(p, QPointF(27, 36), 24, QColor(50, 160, 40));
+    drawRoundTree(p, QPointF(27, 36), 24, QColor(50, 160, 40), Look::Board);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The window's own pictures: their sizes and names, and the look of 16-colour
 // images: every pixel one of the 16 colours, crisp, and the same at every load.
-#include "help/pictures/pixel_canvas.h"
 #include "help/pictures/window_pictures.h"
+#include "shared/motifs/sixteen_colours.h"
 
 #include <QImage>
 #include <QSet>
@@ -16,6 +16,7 @@ namespace hilfe_test {
 namespace {
 
 using namespace pendix::hilfe;
+using pendix::motifs::isSixteenColourPixel;
 
 struct Drawn {
     const char* name;
@@ -101,40 +102,17 @@ std::uint64_t fingerprint(const QImage& image) {
 }
 
 TEST(WindowPictures, EveryPixelAsTheWindowHasAlwaysShownIt) {
-    // Taken from the pictures as first drawn: any faster way of drawing them draws the same pixels.
+    // Taken from the pictures as drawn from the shared motifs: any faster way of
+    // drawing them draws the same pixels.
     const std::uint64_t expected[] = {
-        0x0090de73ba0827fa, 0xdfaed46bd6db5ef7, 0x5f2152be2db7b116,
-        0xf3f3bbf701959ca2, 0x5db9f2995b0455f1, 0xd1f76fe10b3e30f6,
+        0xc1f8891084d52a0c, 0x8f84a42ca89fe8f2, 0xc9cc7c37d475afe2,
+        0x78dd87cc3db7bc1f, 0x5e7b186612d300a0, 0x3ab9909621f63061,
     };
     static_assert(std::size(expected) == std::size(kPictures));
     for (std::size_t i = 0; i < std::size(kPictures); ++i) {
         SCOPED_TRACE(kPictures[i].name);
         EXPECT_EQ(fingerprint(imageOf(kPictures[i].draw())), expected[i]);
     }
-}
-
-TEST(PixelCanvas, ShapesTakeThePixelsWhoseCentreTheyHold) {
-    PixelCanvas canvas(8, 8, Colour16::Green);
-    canvas.fill(box(2, 2, 5, 4), Colour16::Red);         // columns 2..4, rows 2..3
-    canvas.fill(disc(6.5, 6.5, 0.6), Colour16::Yellow);  // the one pixel (6, 6)
-    canvas.sprite(0, 6, {"kw", ".b"});
-    const QImage& image = canvas.image();
-    EXPECT_EQ(image.pixel(2, 2), rgbOf(Colour16::Red));
-    EXPECT_EQ(image.pixel(4, 3), rgbOf(Colour16::Red));
-    EXPECT_EQ(image.pixel(5, 3), rgbOf(Colour16::Green));
-    EXPECT_EQ(image.pixel(2, 4), rgbOf(Colour16::Green));
-    EXPECT_EQ(image.pixel(6, 6), rgbOf(Colour16::Yellow));
-    EXPECT_EQ(image.pixel(7, 6), rgbOf(Colour16::Green));
-    EXPECT_EQ(image.pixel(0, 6), rgbOf(Colour16::Black));
-    EXPECT_EQ(image.pixel(1, 6), rgbOf(Colour16::White));
-    EXPECT_EQ(image.pixel(0, 7), rgbOf(Colour16::Green)) << "'.' leaves the canvas";
-    EXPECT_EQ(image.pixel(1, 7), rgbOf(Colour16::Blue));
-
-    PixelCanvas outline(5, 5);
-    outline.fill(edgeOf(box(0, 0, 5, 5)), Colour16::Black);
-    EXPECT_EQ(outline.image().pixel(0, 2), rgbOf(Colour16::Black));
-    EXPECT_EQ(qAlpha(outline.image().pixel(2, 2)), 0);
-    canvas.set(-1, 9, Colour16::White);  // outside: nothing
 }
 
 }  // namespace

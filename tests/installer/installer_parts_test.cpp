@@ -1,11 +1,11 @@
 // The installer's parts on their own: the code page, the file-list writer, the
 // folder writer.
 #include "installer/art/decoration_art.h"
-#include "installer/art/grass.h"
 #include "installer/cp1252.h"
 #include "installer/data_folder.h"
 #include "installer/file_list.h"
 #include "installer/install_data.h"
+#include "shared/motifs/grass.h"
 #include "shared/tile_catalogue.h"
 
 #include <QDir>
@@ -62,7 +62,7 @@ TEST(DataFolder, WritesOnceAndRefusesASecondFileUnderTheSameName) {
 TEST(DecorationTile, ShowsSomethingOnTheGrassWithAndWithoutTheEmojiFont) {
     // What the picture draws: the pixels that differ from its bare grass.
     auto drawnPixels = [](const QImage& img, int code) {
-        const QImage grass = grassTile(std::uint32_t(code));
+        const QImage grass = pendix::motifs::grassTile(std::uint32_t(code));
         int n = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) != grass.pixel(x, y);
