@@ -19,12 +19,12 @@ class SoundOutput;
 
 class QtMessageBox : public MessageBoxService {
 public:
-    int show(const QString& text, int style, const QString& title) override;
+    int show(const Form& owner, const QString& text, int style, const QString& title) override;
 };
 
 class QtInputBox : public InputBoxService {
 public:
-    QString ask(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString ask(const Form& owner, const QString& prompt, const QString& title, const QString& defaultText) override;
 };
 
 // One modeless help window, reused for every file shown. It reads the file
