@@ -196,7 +196,7 @@ void frmHaupt::eraseCell(int cell) {
 }
 
 void frmHaupt::refuseClick(const QString& message) {
-    platform::messageBox(message, platform::MsgBoxStyle::Exclamation, kRefusalTitle);
+    platform::messageBox(*this, message, platform::MsgBoxStyle::Exclamation, kRefusalTitle);
 }
 
 }  // namespace pendix::editor

@@ -27,8 +27,8 @@ void frmHaupt::LoadLevel(const QString& path) {
     platform::setWaitCursor();
     // A refused file leaves the board as the caller cleared it, and the name, the
     // positions and the labels as they were.
-    const auto refuse = [&path](const QString& problem) {
-        showUnreadableLevel(path, problem);
+    const auto refuse = [this, &path](const QString& problem) {
+        showUnreadableLevel(*this, path, problem);
         platform::setDefaultCursor();
     };
     const LevelFileLines file = readLevelFileLines(path);

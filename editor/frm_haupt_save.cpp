@@ -18,8 +18,8 @@ namespace {
 
 const QString kSorry = QStringLiteral("Sorry!");
 
-void exclaim(const QString& text, const QString& title) {
-    platform::messageBox(text, platform::MsgBoxStyle::Exclamation, title);
+void exclaim(const platform::Form& owner, const QString& text, const QString& title) {
+    platform::messageBox(owner, text, platform::MsgBoxStyle::Exclamation, title);
 }
 
 // Blanks before and after, as the answers of the input box are judged.
@@ -66,12 +66,12 @@ bool frmHaupt::endOnPlainStreet() {
 
 void frmHaupt::mnuSpeichern_Click() {
     if (StartDir == 0) {
-        exclaim(QStringLiteral("Legen sie bitte eine Start - Richtung fest, bevor sie speichern!"),
+        exclaim(*this, QStringLiteral("Legen sie bitte eine Start - Richtung fest, bevor sie speichern!"),
                 QStringLiteral("Start - Richtung?"));
         return;
     }
     if (!endOnPlainStreet()) {
-        exclaim(QStringLiteral("Legen sie die End - Position bitte auf eine Straße, bevor sie speichern!"),
+        exclaim(*this, QStringLiteral("Legen sie die End - Position bitte auf eine Straße, bevor sie speichern!"),
                 QStringLiteral("End - Position?\""));
         return;
     }
@@ -83,7 +83,7 @@ void frmHaupt::mnuSpeichern_Click() {
     platform::setWaitCursor();
     const QString failure = saveLevelFile();
     platform::setDefaultCursor();
-    if (!failure.isEmpty()) exclaim(failure, QStringLiteral("Speichern fehlgeschlagen"));
+    if (!failure.isEmpty()) exclaim(*this, failure, QStringLiteral("Speichern fehlgeschlagen"));
 }
 
 QString frmHaupt::saveLevelFile() {
@@ -114,18 +114,20 @@ std::string frmHaupt::levelBytes() {
 void frmHaupt::mnuSpeichernunter_Click() {
     for (;;) {
         LevelFileName =
-            platform::inputBox(QStringLiteral("Geben sie bitte den Namen der Datei ein, in welcher das Level "
+            platform::inputBox(*this,
+                               QStringLiteral("Geben sie bitte den Namen der Datei ein, in welcher das Level "
                                               "gespeichert werden soll."),
                                QStringLiteral("Datei - Name?"));
         if (withoutOuterSpaces(LevelFileName).isEmpty()) return;
         if (const QString refusal = fileNameRefusal(LevelFileName); !refusal.isEmpty()) {
-            exclaim(refusal, kSorry);
+            exclaim(*this, refusal, kSorry);
             continue;
         }
         const QString ending = QString::fromLatin1(kLevelFileEnding);
         if (!LevelFileName.endsWith(ending)) LevelFileName += ending;
         if (LevelFileName.toLower() == QString::fromLatin1(kBlankLevelName)) {
-            exclaim(QStringLiteral("Der Name ~blanko~ kann als Datei - Name leider nicht verwendet werden!"), kSorry);
+            exclaim(*this, QStringLiteral("Der Name ~blanko~ kann als Datei - Name leider nicht verwendet werden!"),
+                    kSorry);
             continue;
         }
         mnuSpeichern_Click();
@@ -136,17 +138,18 @@ void frmHaupt::mnuSpeichernunter_Click() {
 void frmHaupt::lblLevelName_DblClick() {
     bool waiting = false;
     for (;;) {
-        LevelName = platform::inputBox(QStringLiteral("Geben sie bitte den Namen des Levels ein."),
+        LevelName = platform::inputBox(*this, QStringLiteral("Geben sie bitte den Namen des Levels ein."),
                                        QStringLiteral("Name?"));
         // One wait for the whole question: it stays through a refusal and the next question.
         if (!waiting) platform::setWaitCursor();
         waiting = true;
         if (LevelName == QStringLiteral("Blanko")) {
-            exclaim(QStringLiteral("Der Name ~Blanko~ kann als Level - Name leider nicht verwendet werden!"), kSorry);
+            exclaim(*this, QStringLiteral("Der Name ~Blanko~ kann als Level - Name leider nicht verwendet werden!"),
+                    kSorry);
             continue;
         }
         if (const QString refusal = levelNameRefusal(LevelName); !refusal.isEmpty()) {
-            exclaim(refusal, kSorry);
+            exclaim(*this, refusal, kSorry);
             continue;
         }
         break;

@@ -132,7 +132,8 @@ void frmGeschwindigkeit::cmdStandart_Click() {
 void frmGeschwindigkeit::cmdOk_Click() {
     const double value = numericValueOf(txtGeschwindigkeit);
     if (value < kMinInterval || value > kMaxInterval) {
-        platform::messageBox(QStringLiteral("Neue Geschwindigkeit konnte nicht gesetzt werden, da Wert größer 65535 "
+        platform::messageBox(*this,
+                             QStringLiteral("Neue Geschwindigkeit konnte nicht gesetzt werden, da Wert größer 65535 "
                                             "oder kleiner 1 war!"),
                              platform::MsgBoxStyle::OkOnly + platform::MsgBoxStyle::Exclamation,
                              QStringLiteral("Fehler!"));

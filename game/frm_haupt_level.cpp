@@ -81,7 +81,7 @@ void frmHaupt::refuseLevel(const QString& path, const QString& problem) {
     LevelName.clear();
     LevelLines = {};
     lblLevelName.setCaption(kNoLevel);
-    showUnreadableLevel(path, problem);
+    showUnreadableLevel(*this, path, problem);
 }
 
 }  // namespace pendix::game

@@ -48,15 +48,15 @@ void frmHaupt::StepCar() {
 
     switch (effects.end) {
     case LevelEnd::Won:
-        platform::messageBox(QStringLiteral("Herzlichen Glückwunsch!\r\rSie haben das Level: ") + LevelName +
-                             QStringLiteral(" geschafft."));
+        platform::messageBox(*this, QStringLiteral("Herzlichen Glückwunsch!\r\rSie haben das Level: ") + LevelName +
+                                        QStringLiteral(" geschafft."));
         break;
     case LevelEnd::LeftBoard:
-        platform::messageBox(QStringLiteral("Pendix!\r\rAber wo wollen sie denn hin?!"), platform::MsgBoxStyle::OkOnly,
-                             kLostTitle);
+        platform::messageBox(*this, QStringLiteral("Pendix!\r\rAber wo wollen sie denn hin?!"),
+                             platform::MsgBoxStyle::OkOnly, kLostTitle);
         break;
     case LevelEnd::CannotEnter:
-        platform::messageBox(QStringLiteral("Pendix!\r\rSie haben verloren!"), platform::MsgBoxStyle::OkOnly,
+        platform::messageBox(*this, QStringLiteral("Pendix!\r\rSie haben verloren!"), platform::MsgBoxStyle::OkOnly,
                              kLostTitle);
         break;
     case LevelEnd::None: break;

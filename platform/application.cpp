@@ -5,6 +5,7 @@
 #include "platform/services/qt_services.h"
 
 #include <QFontDatabase>
+#include <QLibraryInfo>
 
 #include <stdexcept>
 
@@ -32,6 +33,11 @@ Application::Application(int& argc, char** argv, const QString& title)
     currentApplication() = this;
     qt_.installEventFilter(keys_.get());
     QApplication::setStyle(new PanelCachingStyle);  // the application owns it
+    // The whole interface is German, whatever the user's locale: so are the words
+    // that Qt draws itself (a menu's "Strg+G", a text box's context menu). Without
+    // Qt's German file they stay English.
+    if (qtGerman_.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtGerman_);
     previousServices_ = installServices(services_.get());
     if (startPhases_.on()) {
         startPhases_.mark("qt");

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -67,6 +68,7 @@ private:
     };
     BeforeQt beforeQt_;
     QApplication qt_;
+    QTranslator qtGerman_;  // Qt's own words
     QString title_;
     std::unique_ptr<detail::KeyDispatcher> keys_;
     std::unique_ptr<Services> services_;

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the tools need, and only
-# those that are missing, so a repeated `make` stays quick and quiet.
-# `install-deps.sh bench` adds what only the benchmarks need: a real X server
-# without a screen, a window manager on it, input for the programs under it, and
-# the X client headers.
+# those that are missing, so a repeated `make` stays quick and quiet. The tests
+# need a real X server without a screen and a window manager on it, and Python's
+# X library for the checks that ask the window manager what the user sees.
+# `install-deps.sh bench` adds what only the benchmarks need: input for the
+# programs under X, and the X client headers.
 # With package names as arguments it installs those instead (`make soak` names its own).
 set -euo pipefail
 packages=(
   cmake make g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev
+  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-noto-color-emoji
   clang libclang-rt-14-dev
+  xvfb openbox python3-xlib
 )
 if [ "${1:-}" = bench ]; then
-  packages+=(xvfb openbox xdotool libxcb1-dev)
+  packages+=(xdotool libxcb1-dev)
 elif [ $# -gt 0 ]; then
   packages=("$@")
 fi

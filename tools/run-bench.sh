@@ -20,24 +20,4 @@ echo "== offscreen platform"
 env -u DISPLAY QT_QPA_PLATFORM=offscreen "$bench" --benchmark_color=false --benchmark_filter='ClearBoardAndLoadLevel|AnimationTick|^Editor' 2>&1 | quiet
 
 echo "== Xvfb"
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
-xvfb=$!
-wm=
-wmready=$(mktemp -u)
-trap 'kill "$xvfb" $wm 2>/dev/null; rm -f "$displayfile" "$wmready"' EXIT
-for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
-if [ ! -s "$displayfile" ]; then
-  echo "Xvfb did not start" >&2
-  exit 1
-fi
-display=":$(head -n 1 "$displayfile")"
-# openbox runs its start-up command once it manages the screen.
-DISPLAY="$display" openbox --startup "touch $wmready" >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 100); do [ -e "$wmready" ] && break; sleep 0.1; done
-if [ ! -e "$wmready" ]; then
-  echo "openbox did not start" >&2
-  exit 1
-fi
-env -u QT_QPA_PLATFORM DISPLAY="$display" "$bench" --benchmark_color=false 2>&1 | quiet
+tools/with-desktop.sh 1280x1024 env -u QT_QPA_PLATFORM "$bench" --benchmark_color=false 2>&1 | quiet

@@ -14,6 +14,7 @@
 #include <QStringDecoder>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <string>
 
@@ -91,9 +92,11 @@ void QtHelpViewer::show(const QString& file, int command, const HelpAsker& asker
     browser_->setHelpFolder(QFileInfo(resolvePath(file)).path());
     showPage(file);
     QWidget* const askerWindow = asker.form ? asker.form->window() : nullptr;
-    if (askerWindow) window_->setWindowIcon(askerWindow->windowIcon());
-    if (!window_->isVisible()) placeFor(askerWindow);  // where the user put it, it stays
     const bool takesKeyboard = asker.keyboard == HelpKeyboard::ToHelp;
+    const bool wasShown = window_->isVisible();
+    rideAbove(takesKeyboard ? nullptr : askerWindow);
+    if (askerWindow) window_->setWindowIcon(askerWindow->windowIcon());
+    if (!wasShown) placeFor(askerWindow);  // where the user put it, it stays
     window_->setAttribute(Qt::WA_ShowWithoutActivating, !takesKeyboard);
     window_->show();
     window_->raise();
@@ -102,6 +105,24 @@ void QtHelpViewer::show(const QString& file, int command, const HelpAsker& asker
     else if (askerWindow)
         // Not every window system leaves a window shown unasked: the keyboard is the asker's.
         askerWindow->activateWindow();
+}
+
+void QtHelpViewer::rideAbove(QWidget* asker) {
+    // The window system keeps a window that stands for another (a dialog of it)
+    // above that one, also when the other is activated again. Only a window of
+    // that kind names the other to it, and only as it comes onto the screen.
+    const Qt::WindowType kind = asker ? Qt::Dialog : Qt::Window;
+    QWindow* const above = asker ? asker->windowHandle() : nullptr;
+    if (window_->windowType() == kind && window_->windowHandle() && window_->windowHandle()->transientParent() == above)
+        return;
+    const bool shown = window_->isVisible();
+    const QRect geometry = window_->geometry();
+    window_->setWindowFlags(kind | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                            Qt::WindowCloseButtonHint);
+    window_->hide();
+    window_->winId();  // its window in the window system, which the asker's is named to
+    window_->windowHandle()->setTransientParent(above);
+    if (shown) window_->setGeometry(geometry);
 }
 
 void QtHelpViewer::showPage(const QString& file) {
@@ -141,7 +162,8 @@ void QtHelpViewer::placeFor(const QWidget* asker) {
     if (!screen) return;
     const QRect free = screen->availableGeometry();
     // The window system frames this window as it framed the asker, until it has framed it itself.
-    const QMargins frame = window_->windowHandle() ? frameOf(*window_) : (asker ? frameOf(*asker) : QMargins());
+    const QMargins own = frameOf(*window_);
+    const QMargins frame = !own.isNull() || !asker ? own : frameOf(*asker);
     const QSize wanted = kViewerSize.grownBy(frame);
     QRect placed;
     if (asker && asker->isVisible()) {

@@ -19,18 +19,19 @@ class SoundOutput;
 
 class QtMessageBox : public MessageBoxService {
 public:
-    int show(const QString& text, int style, const QString& title) override;
+    int show(const Form& owner, const QString& text, int style, const QString& title) override;
 };
 
 class QtInputBox : public InputBoxService {
 public:
-    QString ask(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString ask(const Form& owner, const QString& prompt, const QString& title, const QString& defaultText) override;
 };
 
 // One modeless help window, reused for every file shown. It reads the file
 // within a bound and shows a notice naming it where it holds no page; it opens
 // beside the asking window (where the user moved it, it stays), titled with the
-// page's title and with the asker's icon. A link leads to another help page of
+// page's title and with the asker's icon. Where the asker keeps the keyboard,
+// the window manager keeps the page above the asker, so the asker never covers it. A link leads to another help page of
 // the help folder or, for the web and mail, to the link opener; any other is not
 // followed.
 class QtHelpViewer : public HelpViewer {
@@ -42,6 +43,8 @@ public:
     QWidget* window() const { return window_.get(); }
 
 private:
+    // Kept above `asker`'s window while it shows, or a window of its own (nullptr).
+    void rideAbove(QWidget* asker);
     void showPage(const QString& file);
     void follow(const QUrl& link);
     void placeFor(const QWidget* asker);

@@ -28,12 +28,12 @@ Services* installServices(Services* set) {
     return previous;
 }
 
-int messageBox(const QString& text, int style, const QString& title) {
-    return services().messageBox().show(text, style, titleOr(title));
+int messageBox(const Form& owner, const QString& text, int style, const QString& title) {
+    return services().messageBox().show(owner, text, style, titleOr(title));
 }
 
-QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    return services().inputBox().ask(prompt, titleOr(title), defaultText);
+QString inputBox(const Form& owner, const QString& prompt, const QString& title, const QString& defaultText) {
+    return services().inputBox().ask(owner, prompt, titleOr(title), defaultText);
 }
 
 bool startProgram(const QString& program) { return services().programStarter().start(program); }

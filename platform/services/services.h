@@ -20,18 +20,21 @@ struct MsgBoxResult {
     static constexpr int Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7;
 };
 
+// A message or input box belongs to the form that raised it: it stands over that
+// form's window with its icon, or over the main window's while the form's own is
+// not on the screen (a form that reports a problem while it loads).
 class MessageBoxService {
 public:
     virtual ~MessageBoxService() = default;
     // Modal; returns the button pressed (MsgBoxResult). `title` is never empty here.
-    virtual int show(const QString& text, int style, const QString& title) = 0;
+    virtual int show(const Form& owner, const QString& text, int style, const QString& title) = 0;
 };
 
 class InputBoxService {
 public:
     virtual ~InputBoxService() = default;
     // Modal; the text entered, or "" for Cancel.
-    virtual QString ask(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    virtual QString ask(const Form& owner, const QString& prompt, const QString& title, const QString& defaultText) = 0;
 };
 
 // Where the keyboard is once a help file shows: in the help window, since help
@@ -126,10 +129,10 @@ Services* installServices(Services* set);
 
 // --- What the windows call -------------------------------------------------
 
-// A modal message box; an empty title shows the program's title ("Pendix").
-int messageBox(const QString& text, int style = MsgBoxStyle::OkOnly, const QString& title = {});
-// A modal input box; an empty title shows the program's title. Cancel gives "".
-QString inputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
+// A modal message box of the form `owner`; an empty title shows the program's title ("Pendix").
+int messageBox(const Form& owner, const QString& text, int style = MsgBoxStyle::OkOnly, const QString& title = {});
+// A modal input box of the form `owner`; an empty title shows the program's title. Cancel gives "".
+QString inputBox(const Form& owner, const QString& prompt, const QString& title = {}, const QString& defaultText = {});
 // Starts a program file ("\" or "/", any letter case) without waiting.
 bool startProgram(const QString& program);
 // Opens a link as given, without encoding anything.

@@ -110,7 +110,7 @@ void frmDateiLst::Form_Load() {
     lstVerzeichnisse.setFocus();
     platform::setDefaultCursor();
     if (!read.ok())
-        platform::messageBox(listFailureText(read.failure, platform::resolvePath(listPath)),
+        platform::messageBox(*this, listFailureText(read.failure, platform::resolvePath(listPath)),
                              platform::MsgBoxStyle::Exclamation, QStringLiteral("Datei - Info"));
 }
 

@@ -50,7 +50,8 @@ void frmBeginn::Form_Load() {
 void frmBeginn::cmdOk_Click() {
     const QString installer = installerPath();
     if (!platform::startProgram(installer)) {
-        platform::messageBox(QStringLiteral("Der Installer „%1“ konnte nicht gestartet werden.\r\r"
+        platform::messageBox(*this,
+                             QStringLiteral("Der Installer „%1“ konnte nicht gestartet werden.\r\r"
                                             "Das Programm wird jetzt beendet.")
                                  .arg(platform::resolvePath(installer)),
                              platform::MsgBoxStyle::Exclamation, QStringLiteral("Erster Start"));

@@ -32,8 +32,9 @@ LevelFileLines readLevelFileLines(const QString& path) {
     return {std::move(file.lines), {}};
 }
 
-void showUnreadableLevel(const QString& path, const QString& problem) {
-    platform::messageBox(QStringLiteral("Das Level konnte nicht eingelesen werden:\r") + platform::resolvePath(path) +
+void showUnreadableLevel(const platform::Form& owner, const QString& path, const QString& problem) {
+    platform::messageBox(owner,
+                         QStringLiteral("Das Level konnte nicht eingelesen werden:\r") + platform::resolvePath(path) +
                              QStringLiteral("\r\r") + problem,
                          platform::MsgBoxStyle::Exclamation, QStringLiteral("Level nicht lesbar"));
 }

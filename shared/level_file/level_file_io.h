@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class Form;
+}
+
 namespace pendix {
 
 struct LevelFileLines {
@@ -21,8 +25,8 @@ struct LevelFileLines {
 // they make a level is the shared line layout's question.
 LevelFileLines readLevelFileLines(const QString& path);
 
-// The message box that refuses a level file: it names the file and the problem.
-void showUnreadableLevel(const QString& path, const QString& problem);
+// The message box of the window `owner` that refuses a level file: it names the file and the problem.
+void showUnreadableLevel(const platform::Form& owner, const QString& path, const QString& problem);
 
 // Writes a whole level file; the old file is replaced only once the new one is
 // complete, and a read-only one not at all. Empty on success, else the German cause.

@@ -37,9 +37,9 @@ private:
     class Probe : public platform::MessageBoxService {
     public:
         explicit Probe(GameServices& owner) : owner_(owner) {}
-        int show(const QString& text, int style, const QString& title) override {
+        int show(const platform::Form& owner, const QString& text, int style, const QString& title) override {
             if (owner_.onMessage) owner_.onMessage();
-            return owner_.messages.show(text, style, title);
+            return owner_.messages.show(owner, text, style, title);
         }
 
     private:

@@ -168,6 +168,7 @@ TEST_F(GameWindowTest, AFileTheGameCannotUseGivesAMessageAndAnEmptyWindow) {
         const auto& box = fakes.messages.shown.front();
         EXPECT_EQ(box.title, "Level nicht lesbar");
         EXPECT_EQ(box.style, platform::MsgBoxStyle::Exclamation);
+        EXPECT_EQ(box.owner, &game);
         EXPECT_TRUE(box.text.contains(c.path)) << box.text.toStdString();
         EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.problem))) << box.text.toStdString();
         EXPECT_EQ(game.lblLevelName.caption(), "Kein Level eingelesen!");

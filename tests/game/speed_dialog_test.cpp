@@ -240,6 +240,7 @@ TEST_F(SpeedDialog, OkSetsTheTextsValueOrRefusesItAndClosesEitherWay) {
                       "Neue Geschwindigkeit konnte nicht gesetzt werden, da Wert größer 65535 oder kleiner 1 war!");
             EXPECT_EQ(fakes.messages.shown[0].title, "Fehler!");
             EXPECT_EQ(fakes.messages.shown[0].style, platform::MsgBoxStyle::Exclamation);
+            EXPECT_EQ(fakes.messages.shown[0].owner, &dialog);  // the modal dialog on the screen
         }
     }
 }

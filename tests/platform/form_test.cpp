@@ -421,13 +421,17 @@ TEST_F(FormTest, ScriptedModalShowingRunsTheUserAndReturns) {
 }
 
 TEST_F(FormTest, MessageBoxesShowTheProgramsTitleUnlessGivenOne) {
-    EXPECT_EQ(messageBox("Pendix!\r\rSie haben verloren!", MsgBoxStyle::OkOnly, "Versuchen sie's doch noch 'mal!"),
-              MsgBoxResult::Ok);
+    auto& form = instance<frmProbe>();
+    EXPECT_EQ(
+        messageBox(form, "Pendix!\r\rSie haben verloren!", MsgBoxStyle::OkOnly, "Versuchen sie's doch noch 'mal!"),
+        MsgBoxResult::Ok);
     fakes.messages.answers.push_back(MsgBoxResult::No);
-    EXPECT_EQ(messageBox("Frage?", MsgBoxStyle::YesNo | MsgBoxStyle::Question), MsgBoxResult::No);
+    EXPECT_EQ(messageBox(form, "Frage?", MsgBoxStyle::YesNo | MsgBoxStyle::Question), MsgBoxResult::No);
     ASSERT_EQ(fakes.messages.shown.size(), 2u);
     EXPECT_EQ(fakes.messages.shown[0].text, "Pendix!\r\rSie haben verloren!");
     EXPECT_EQ(fakes.messages.shown[1].title, "Pendix");
     EXPECT_EQ(fakes.messages.shown[1].style, 36);
-    EXPECT_EQ(inputBox("Geben sie bitte den Namen des Levels ein.", "Name?"), "");  // Cancel
+    EXPECT_EQ(fakes.messages.shown[1].owner, &form);
+    EXPECT_EQ(inputBox(form, "Geben sie bitte den Namen des Levels ein.", "Name?"), "");  // Cancel
+    EXPECT_EQ(fakes.inputs.asked.at(0).owner, &form);
 }

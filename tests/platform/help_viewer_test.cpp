@@ -23,6 +23,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -347,6 +348,33 @@ TEST_F(HelpViewerWindowTest, FromAWindowThatKeepsTheKeyboardItOpensWithoutTaking
     ask(HelpKeyboard::StaysWithAsker);
     EXPECT_TRUE(viewer.window()->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), asker().window());
+}
+
+// The asker that keeps the keyboard is activated again and raised: the window
+// manager must keep the page above it, which it does for a dialog of that window.
+// A page that takes the keyboard is a window of its own, which the user may put
+// behind the program's window.
+TEST_F(HelpViewerWindowTest, APageWhoseAskerKeepsTheKeyboardStaysAboveTheAsker) {
+    folder.writeText("\\hilfe\\pendix.hlp", page("Hilfe zu Pendix", "<p>Hilfe</p>"));
+    asker().show();
+    const struct {
+        HelpKeyboard keyboard;
+        Qt::WindowType kind;
+        bool aboveAsker;
+    } cases[] = {
+        {HelpKeyboard::StaysWithAsker, Qt::Dialog, true},
+        {HelpKeyboard::ToHelp, Qt::Window, false},
+        {HelpKeyboard::StaysWithAsker, Qt::Dialog, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.aboveAsker ? "keeps the keyboard" : "takes the keyboard");
+        ask(c.keyboard);
+        ASSERT_TRUE(viewer.window()->isVisible());
+        EXPECT_EQ(viewer.window()->windowType(), c.kind);
+        EXPECT_EQ(viewer.window()->windowHandle()->transientParent(),
+                  c.aboveAsker ? asker().window()->windowHandle() : nullptr);
+        EXPECT_TRUE(viewer.window()->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
+    }
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
-// The real message box as it comes onto the screen: a window frame has room for
-// its whole title beside the frame's icon and buttons, whatever the text.
+// The real message and input boxes as they come onto the screen: over the
+// window of the form they belong to, and a window frame has room for the whole
+// title beside the frame's icon and buttons, whatever the text.
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/main_form.h"
 #include "platform/services/qt_services.h"
 #include "platform/services/services.h"
 #include "tests/support/printers.h"
+#include "tests/support/real_boxes.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,6 +23,36 @@
 namespace {
 
 using platform::MsgBoxStyle;
+
+// A window with an icon of its own, as every window of the programs has one.
+template <int kColour>
+class frmWithIcon : public platform::Form {
+protected:
+    void design() override {
+        setCaption(QStringLiteral("Fenster %1").arg(kColour));
+        setClientSize(6000, 4500);
+        QPixmap icon(32, 32);
+        icon.fill(QColor::fromRgb(static_cast<QRgb>(kColour)));
+        setIcon(platform::drawnPicture(caption(), icon));
+    }
+};
+using frmBesitzer = frmWithIcon<0xff0000>;
+using frmHaupt = frmWithIcon<0x00ff00>;
+
+// The program's main window, shown and named as the programs' start-ups do.
+class MainWindowShown : public ::testing::Test {
+protected:
+    MainWindowShown() {
+        platform::setMainForm<frmHaupt>();
+        platform::instance<frmHaupt>().show();
+    }
+    ~MainWindowShown() override {
+        platform::Application::current().setMainFormAccess({});
+        platform::dropInstances();
+    }
+    test_support::ServicesWithRealBoxes real;
+    test_support::ScreenHand hand;
+};
 
 struct Seen {
     QString title;
@@ -41,7 +77,7 @@ Seen showBox(const QString& text, int style, const QString& title) {
             QTest::keyClick(box, Qt::Key_Return);
         },
         Qt::QueuedConnection);
-    seen.result = platform::QtMessageBox().show(text, style, title);
+    seen.result = platform::QtMessageBox().show(platform::instance<frmBesitzer>(), text, style, title);
     return seen;
 }
 
@@ -75,6 +111,45 @@ TEST(MessageBox, TheFrameHasRoomForTheWholeTitleAndItsButtons) {
         EXPECT_GE(seen.width, titleWidth(c.title) + kFramePieces);
         EXPECT_EQ(seen.result, c.result) << "Enter gives the default button";
     }
+    platform::dropInstances();
+}
+
+// A form on the screen owns its boxes; a form that is not (one that reports a
+// problem while it loads) leaves them to the main window.
+TEST_F(MainWindowShown, ABoxStandsOverItsFormsWindowOrElseOverTheMainWindow) {
+    auto& owner = platform::instance<frmBesitzer>();
+    QWidget* const main = platform::instance<frmHaupt>().window();
+    for (const bool ownerShown : {true, false}) {
+        SCOPED_TRACE(ownerShown ? "owner shown" : "owner loaded, not shown");
+        owner.load();
+        if (ownerShown) owner.show();
+        QWidget* const expected = ownerShown ? owner.window() : main;
+        hand.then([expected](QWidget& box) {
+            test_support::expectOver(box, *expected);
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        hand.then([expected](QWidget& input) {
+            test_support::expectOver(input, *expected);
+            QTest::keyClick(&input, Qt::Key_Escape);
+        });
+        EXPECT_EQ(platform::messageBox(owner, "Nachricht", MsgBoxStyle::Exclamation, "Titel"),
+                  platform::MsgBoxResult::Ok);
+        EXPECT_EQ(platform::inputBox(owner, "Frage", "Titel"), "");
+        EXPECT_EQ(hand.stepsLeft(), 0u);
+        owner.unload();
+    }
+}
+
+// The box goes with its window should that window go while the box waits.
+TEST_F(MainWindowShown, AWindowThatGoesWhileItsBoxWaitsTakesTheBoxAlong) {
+    auto& owner = platform::instance<frmBesitzer>();
+    owner.show();
+    hand.then([&owner](QWidget&) { owner.unload(); });
+    EXPECT_EQ(platform::messageBox(owner, "Nachricht", MsgBoxStyle::OkCancel, "Titel"), platform::MsgBoxResult::Cancel);
+    owner.show();
+    hand.then([&owner](QWidget&) { owner.unload(); });
+    EXPECT_EQ(platform::inputBox(owner, "Frage", "Titel", "Vorgabe"), "");
+    EXPECT_EQ(hand.stepsLeft(), 0u);
 }
 
 }  // namespace

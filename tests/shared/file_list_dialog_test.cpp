@@ -127,6 +127,7 @@ TEST_F(FileListDialogTest, AMissingListShowsEmptyListsZeroTotalsAndAMessage) {
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_TRUE(fakes.messages.shown[0].text.contains("dateien.lst"));
     EXPECT_EQ(fakes.messages.shown[0].title, "Datei - Info");
+    EXPECT_EQ(fakes.messages.shown[0].owner, &shown);  // the list, not yet on the screen: the box stands over the game
     EXPECT_FALSE(fakes.cursor.waiting());
 }
 

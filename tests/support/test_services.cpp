@@ -18,16 +18,17 @@ int firstButtonOf(int style) {
 
 }  // namespace
 
-int RecordingMessageBox::show(const QString& text, int style, const QString& title) {
-    shown.push_back({text, style, title});
+int RecordingMessageBox::show(const platform::Form& owner, const QString& text, int style, const QString& title) {
+    shown.push_back({text, style, title, &owner});
     if (answers.empty()) return firstButtonOf(style);
     const int answer = answers.front();
     answers.pop_front();
     return answer;
 }
 
-QString RecordingInputBox::ask(const QString& prompt, const QString& title, const QString& defaultText) {
-    asked.push_back({prompt, title, defaultText});
+QString RecordingInputBox::ask(const platform::Form& owner, const QString& prompt, const QString& title,
+                               const QString& defaultText) {
+    asked.push_back({prompt, title, defaultText, &owner});
     if (answers.empty()) return {};
     QString answer = answers.front();
     answers.pop_front();

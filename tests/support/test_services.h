@@ -20,10 +20,11 @@ public:
         QString text;
         int style;
         QString title;
+        const platform::Form* owner;
     };
     std::vector<Shown> shown;
     std::deque<int> answers;  // taken in turn; when none is left, the style's first button
-    int show(const QString& text, int style, const QString& title) override;
+    int show(const platform::Form& owner, const QString& text, int style, const QString& title) override;
 };
 
 class RecordingInputBox : public platform::InputBoxService {
@@ -32,10 +33,12 @@ public:
         QString prompt;
         QString title;
         QString defaultText;
+        const platform::Form* owner;
     };
     std::vector<Asked> asked;
     std::deque<QString> answers;  // taken in turn; when none is left, "" (Cancel)
-    QString ask(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString ask(const platform::Form& owner, const QString& prompt, const QString& title,
+                const QString& defaultText) override;
 };
 
 class RecordingHelpViewer : public platform::HelpViewer {

@@ -18,6 +18,8 @@ class Windows:
         self.root.change_attributes(event_mask=X.StructureNotifyMask | X.SubstructureNotifyMask)
         atom = self.d.intern_atom
         self.CLIENT_LIST = atom("_NET_CLIENT_LIST")
+        self.STACKING = atom("_NET_CLIENT_LIST_STACKING")
+        self.FRAME_EXTENTS = atom("_NET_FRAME_EXTENTS")
         self.ACTIVE = atom("_NET_ACTIVE_WINDOW")
         self.NAME = atom("_NET_WM_NAME")
         self.UTF8 = atom("UTF8_STRING")
@@ -31,11 +33,46 @@ class Windows:
 
     def clients(self):
         """Ids of the managed top-level windows, in mapping order."""
+        return self._root_windows(self.CLIENT_LIST)
+
+    def stacking(self):
+        """Ids of the managed top-level windows from the bottom of the stack to its top."""
+        return self._root_windows(self.STACKING)
+
+    def _root_windows(self, atom):
         try:
-            prop = self.root.get_full_property(self.CLIENT_LIST, X.AnyPropertyType)
+            prop = self.root.get_full_property(atom, X.AnyPropertyType)
         except xerror.XError:
             return []
         return list(prop.value) if prop else []
+
+    def pid(self, wid):
+        try:
+            prop = self.window(wid).get_full_property(self.PID, X.AnyPropertyType)
+        except xerror.XError:
+            return None
+        return prop.value[0] if prop and len(prop.value) else None
+
+    def frame(self, wid):
+        """(x, y, width, height) of the window with the frame the window manager puts around it, or None."""
+        inner = self.geometry(wid)
+        if inner is None:
+            return None
+        try:
+            prop = self.window(wid).get_full_property(self.FRAME_EXTENTS, X.AnyPropertyType)
+        except xerror.XError:
+            prop = None
+        left, right, top, bottom = list(prop.value) if prop and len(prop.value) == 4 else (0, 0, 0, 0)
+        x, y, width, height = inner
+        return x - left, y - top, width + left + right, height + top + bottom
+
+    def focused(self):
+        """The window that has the keyboard, as the X server sees it."""
+        try:
+            focus = self.d.get_input_focus().focus
+        except xerror.XError:
+            return 0
+        return focus if isinstance(focus, int) else focus.id
 
     def window(self, wid):
         return self.d.create_resource_object("window", wid)
