@@ -60,7 +60,7 @@ void frmLevelauswahl::design() {
 
 void frmLevelauswahl::Form_Load() {
     // A missing start folder shows its nearest existing parent (the folder list's own rule).
-    dirVerzeichnisse.setPath(platform::programFolder() + QStringLiteral("\\LVLNEU"));
+    dirVerzeichnisse.setPath(platform::programFolder() + QString::fromLatin1(kOwnLevelFolder));
 }
 
 void frmLevelauswahl::Form_Show() {
