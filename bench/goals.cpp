@@ -1,10 +1,13 @@
 #include "goals.h"
 
+#include "chooser_bench.h"
 #include "programs.h"
 #include "start_bench.h"
 
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace bench {
 namespace {
@@ -65,6 +68,17 @@ std::vector<Goal> allGoals() {
          true, std::nullopt},
         {"EditorCountWindow", "Editor: count window on a full board", "count_ms", "ms", "", "", "", true, 60},
     };
+    for (const int files : chooserFolderSizes()) {
+        const std::string folder = std::to_string(files) + " files";
+        for (const auto& [name, showing] : {std::pair{chooserFirstShowName(files), "first shown"},
+                                            std::pair{chooserShowAgainName(files), "shown again"}}) {
+            goals.push_back({name, std::string("Chooser ") + showing + ", " + folder, "cpu_ms", "ms", "floor",
+                             "floor_cpu_ms", "ratio", true, std::nullopt, "wall", "wall_ms", "floor_wall_ms",
+                             "wall_ratio"});
+            goals.push_back({name, std::string("Chooser ") + showing + ", " + folder + ": memory", "peak_MB", "MB", "",
+                             "", "", true, std::nullopt});
+        }
+    }
     for (const Program& program : programs()) {
         goals.push_back({startBenchmarkName(program), program.executable + " start, processor time", "start_cpu_ms",
                          "ms", "bare window", "bare_cpu_ms", "cpu_ratio", true, 1.5, "wall", "start_ms", "bare_ms",

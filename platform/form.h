@@ -108,6 +108,9 @@ protected:
     // Each time show() or showModal() brings the hidden window onto the screen, the
     // first showing after a load included (after Form_Load), just before it appears.
     virtual void Form_Show() {}
+    // Whether the window has been on the screen since it was loaded: in Form_Show,
+    // false at the first showing, which comes straight after Form_Load.
+    bool shownSinceLoad() const { return shownSinceLoad_; }
     // Before an unload (close box or unload()); a non-zero cancel keeps the form loaded.
     virtual void Form_Unload(int& cancel) { (void)cancel; }
     virtual void Form_KeyPress(int& keyAscii) { (void)keyAscii; }

@@ -1,9 +1,9 @@
 #include "paths.h"
 
+#include "platform/files/native_names.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <dirent.h>
@@ -40,7 +40,7 @@ const FolderNames& programFolderNames() {
     // The running program's folder does not change while it runs.
     static const FolderNames own = [] {
         const QString folder = QCoreApplication::applicationDirPath();
-        return FolderNames{folder, QFile::encodeName(folder)};
+        return FolderNames{folder, nativePath(folder)};
     }();
     return own;
 }
@@ -55,7 +55,7 @@ QString joined(const QString& base, const QString& name) {
     return base.endsWith(u'/') ? base + name : base + u'/' + name;
 }
 
-std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
+std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(nativePath(path).toStdString()); }
 
 bool isFolder(const QString& path) {
     std::error_code error;
@@ -94,7 +94,7 @@ bool isWanted(const QString& path, Wanted wanted) {
 // one of the wanted kind before any other, the exact spelling first, then the
 // first in plain code order, so the answer does not depend on the listing order.
 std::optional<QString> caseInsensitiveEntry(const QString& folder, const QString& name, Wanted wanted) {
-    const std::string exact = name.toStdString();
+    const std::string exact = nativePath(name).toStdString();
     const bool asciiWanted = isAscii(exact);
     struct Candidate {
         std::string name;
@@ -103,25 +103,23 @@ std::optional<QString> caseInsensitiveEntry(const QString& folder, const QString
     std::vector<Candidate> candidates;
     // readdir straight: a folder holds some hundred bitmaps, and this runs for
     // every name asked for in another letter case.
-    DIR* listing = ::opendir(folder.toStdString().c_str());
+    DIR* listing = ::opendir(nativePath(folder).constData());
     if (!listing) return std::nullopt;
     while (const dirent* entry = ::readdir(listing)) {
         const std::string_view entryName(entry->d_name);
         // Plain ASCII names (nearly all) are compared as bytes.
         const bool same = asciiWanted && isAscii(entryName)
                               ? equalAsciiIgnoringCase(entryName, exact)
-                              : QString::fromUtf8(entryName.data(), static_cast<qsizetype>(entryName.size()))
-                                        .compare(name, Qt::CaseInsensitive) == 0;
+                              : pathText(entryName).compare(name, Qt::CaseInsensitive) == 0;
         if (!same || entryName == "." || entryName == "..") continue;
-        candidates.push_back(
-            {std::string(entryName), isWanted(joined(folder, QString::fromUtf8(entry->d_name)), wanted)});
+        candidates.push_back({std::string(entryName), isWanted(joined(folder, pathText(entryName)), wanted)});
     }
     ::closedir(listing);
     if (candidates.empty()) return std::nullopt;
     const auto rank = [&](const Candidate& c) { return std::tuple(!c.wantedKind, c.name != exact, c.name); };
     const auto best = std::min_element(candidates.begin(), candidates.end(),
                                        [&](const Candidate& a, const Candidate& b) { return rank(a) < rank(b); });
-    return QString::fromStdString(best->name);
+    return pathText(best->name);
 }
 
 QString resolveUnder(const QString& base, const QStringList& components, Wanted last) {
@@ -175,7 +173,7 @@ void appendComponents(QByteArray& path, const QByteArray& relative) {
 }
 
 QByteArray joinedAsWritten(const QByteArray& folder, const QString& relative) {
-    const QByteArray rest = QFile::encodeName(relative);
+    const QByteArray rest = nativePath(relative);
     QByteArray path;
     path.reserve(folder.size() + rest.size() + 1);
     path += folder;
@@ -190,7 +188,7 @@ QString programFolder() { return programFolderNames().folder; }
 void setProgramFolder(const QString& folder) {
     QString clean = QDir::cleanPath(folder);
     if (folder.isEmpty()) clean.clear();
-    programFolderOverride() = {clean, QFile::encodeName(clean)};
+    programFolderOverride() = {clean, nativePath(clean)};
 }
 
 QString resolveDataPath(std::string_view dataPath) {
@@ -224,7 +222,7 @@ QByteArray pathAsWritten(const QString& path) {
     const FolderNames& folder = programFolderNames();
     if (!path.startsWith(u'/')) return joinedAsWritten(folder.native, path);
     if (path.startsWith(folder.folder + u'\\')) return joinedAsWritten(folder.native, path.mid(folder.folder.size()));
-    return QFile::encodeName(path);
+    return nativePath(path);
 }
 
 }  // namespace platform

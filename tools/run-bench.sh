@@ -17,7 +17,7 @@ bench="$build/bench/pendix_bench"
 quiet() { grep -v -e 'This plugin does not support' -e 'No audio device detected' -e 'PulseAudioService' || true; }
 
 echo "== offscreen platform"
-env -u DISPLAY QT_QPA_PLATFORM=offscreen "$bench" --benchmark_color=false --benchmark_filter='ClearBoardAndLoadLevel|AnimationTick|^Editor' 2>&1 | quiet
+env -u DISPLAY QT_QPA_PLATFORM=offscreen "$bench" --benchmark_color=false --benchmark_filter='ClearBoardAndLoadLevel|AnimationTick|^Editor|^Chooser' 2>&1 | quiet
 
 echo "== Xvfb"
 tools/with-desktop.sh 1280x1024 env -u QT_QPA_PLATFORM "$bench" --benchmark_color=false 2>&1 | quiet

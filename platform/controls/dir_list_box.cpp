@@ -1,9 +1,8 @@
 #include "dir_list_box.h"
 
-#include "platform/controls/file_list_box.h"
+#include "platform/files/native_names.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QListWidget>
 #include <QStyle>
 
@@ -11,34 +10,34 @@ namespace platform {
 
 void DirListBox::resetProperties() {
     ListControl::resetProperties();
-    path_ = existingFolderFor(QDir::currentPath());
-    fill(false);
+    listing_ = FolderListing{};
+    currentEntry_ = -1;
 }
 
 void DirListBox::setPath(const QString& path) {
     const QString folder = existingFolderFor(path);
-    if (folder == path_) return;
-    path_ = folder;
+    if (folder == listing_.folder) return;
+    listing_ = readFolder(folder);
     fill(false);
     if (onChange) onChange();
 }
 
 void DirListBox::refresh() {
-    if (const QString folder = existingFolderFor(path_); folder != path_) {
+    if (const QString folder = existingFolderFor(listing_.folder); folder != listing_.folder) {
         setPath(folder);
         return;
     }
+    listing_ = readFolder(listing_.folder);
     fill(true);
 }
 
 void DirListBox::fill(bool keepSelection) {
+    const QString& folder = listing_.folder;
     QStringList entries{QStringLiteral("/")};
-    for (const QString& part : path_.split(u'/', Qt::SkipEmptyParts))
+    for (const QString& part : folder.split(u'/', Qt::SkipEmptyParts))
         entries.append(entries.size() == 1 ? u'/' + part : entries.back() + u'/' + part);
     currentEntry_ = static_cast<int>(entries.size()) - 1;
-    const QDir folder(path_);
-    for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-        entries.append(path_ == u"/" ? u'/' + name : path_ + u'/' + name);
+    for (const QString& name : listing_.folders) entries.append(folder == u"/" ? u'/' + name : folder + u'/' + name);
     if (keepSelection)
         setItemsKeepingSelection(entries);
     else
@@ -51,7 +50,7 @@ void DirListBox::decorate(QListWidget& widget) const {
     for (int i = 0; i < widget.count(); ++i) {
         QListWidgetItem* item = widget.item(i);
         const QString full = list(i);
-        const QString name = i == 0 ? full : full.section(u'/', -1);
+        const QString name = i == 0 ? full : shownPath(full.section(u'/', -1));
         const int depth = i <= currentEntry_ ? i : currentEntry_ + 1;
         item->setText(QString(depth * 2, u' ') + name);
         item->setIcon(i <= currentEntry_ ? open : closed);

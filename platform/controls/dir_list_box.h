@@ -4,7 +4,14 @@
 // left out). Double-clicking an entry makes it the current folder; picking one
 // with the mouse or the arrow keys only selects it. Change runs whenever the
 // path changes, by the user or by setPath(), nested inside the assignment.
+//
+// A folder whose name is not UTF-8 is listed too, shown as well as its name can
+// be read; its entry is its path as path text (platform/files/native_names.h).
+// The current folder is read once where the path changes and at refresh(); a
+// file list of the same folder takes that reading (listing()) instead of reading
+// the folder again.
 #include "platform/controls/list_control.h"
+#include "platform/files/folder_listing.h"
 
 #include <functional>
 
@@ -14,8 +21,9 @@ class DirListBox : public ListControl {
 public:
     DirListBox() = default;
 
-    // The current folder, without a trailing separator (except the root "/").
-    const QString& path() const { return path_; }
+    // The current folder, without a trailing separator (except the root "/");
+    // empty until a path is set.
+    const QString& path() const { return listing_.folder; }
     // Any way of writing a folder ("\", "/", any letter case); a folder that does
     // not exist gives its nearest existing parent.
     void setPath(const QString& path);
@@ -26,6 +34,8 @@ public:
     // list(i) is the full path of entry i: entries 0 .. the current folder are the
     // way down from the root, the rest its subfolders.
     int currentEntry() const { return currentEntry_; }
+    // The current folder as it was read last: its subfolders and its files.
+    const FolderListing& listing() const { return listing_; }
 
     std::function<void()> onChange;
 
@@ -37,8 +47,8 @@ protected:
 private:
     // Lists the way down to the current folder and its subfolders.
     void fill(bool keepSelection);
-    QString path_;
-    int currentEntry_ = 0;
+    FolderListing listing_;
+    int currentEntry_ = -1;
 };
 
 }  // namespace platform

@@ -97,12 +97,14 @@ void ListControl::resetProperties() {
 }
 
 void ListControl::setItems(const QStringList& items) {
+    if (index_ < 0 && items == items_) return;  // the same entries, nothing selected: nothing to redo
     items_ = items;
     index_ = -1;
     if (widget()) applyProperties();
 }
 
 void ListControl::setItemsKeepingSelection(const QStringList& items) {
+    if (items == items_) return;  // a folder read again as it was: the widget shows it already
     const QString selected = list(index_);
     const int kept = index_ < 0 ? -1 : static_cast<int>(items.indexOf(selected));
     items_ = items;

@@ -1,9 +1,7 @@
 #include "file_info.h"
 
+#include "platform/files/native_names.h"
 #include "platform/paths.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,20 +11,32 @@
 
 namespace platform {
 
+namespace {
+
+// What stands at a path, a link followed; nothing when nothing does.
+std::optional<struct stat> standingAt(const QString& path) {
+    struct stat info {};
+    if (::stat(nativePath(resolvePath(path)).constData(), &info) != 0) return std::nullopt;
+    return info;
+}
+
+}  // namespace
+
 std::optional<qint64> fileLength(const QString& path) {
-    const QFileInfo info(resolvePath(path));
-    if (!info.exists() || info.isDir()) return std::nullopt;
-    return info.size();
+    const auto info = standingAt(path);
+    if (!info || S_ISDIR(info->st_mode)) return std::nullopt;
+    return static_cast<qint64>(info->st_size);
 }
 
 std::optional<QDateTime> fileLastChange(const QString& path) {
-    const QFileInfo info(resolvePath(path));
-    if (!info.exists()) return std::nullopt;
-    return info.lastModified();
+    const auto info = standingAt(path);
+    if (!info) return std::nullopt;
+    const qint64 ms = static_cast<qint64>(info->st_mtim.tv_sec) * 1000 + info->st_mtim.tv_nsec / 1000000;
+    return QDateTime::fromMSecsSinceEpoch(ms);
 }
 
 bool isReadOnlyFile(const QString& path) {
-    const QByteArray native = QFile::encodeName(resolvePath(path));
+    const QByteArray native = nativePath(resolvePath(path));
     struct stat standing {};
     if (::lstat(native.constData(), &standing) != 0 || !S_ISREG(standing.st_mode)) return false;
     if ((standing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;

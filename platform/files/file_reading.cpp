@@ -1,8 +1,7 @@
 #include "file_reading.h"
 
+#include "platform/files/native_names.h"
 #include "platform/paths.h"
-
-#include <QFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -157,13 +156,14 @@ FileFailure readFound(const QByteArray& asWritten, const Resolve& resolve, std::
     FileFailure failure = readOpened(asWritten, maxBytes, bytes, enough);
     if (failure == FileFailure::None) {
         // What the look-up would find: the path as written names a regular file.
-        if (foundAt) *foundAt = QFile::decodeName(asWritten);
+        if (foundAt)
+            *foundAt = pathText(std::string_view(asWritten.constData(), static_cast<std::size_t>(asWritten.size())));
         return failure;
     }
     bytes.clear();
     const QString real = resolve();
     if (foundAt) *foundAt = real;
-    if (const QByteArray native = QFile::encodeName(real); native != asWritten)
+    if (const QByteArray native = nativePath(real); native != asWritten)
         failure = readOpened(native, maxBytes, bytes, enough);
     if (failure != FileFailure::None) bytes.clear();
     return failure;
@@ -174,7 +174,7 @@ FileFailure readFound(const QByteArray& asWritten, const Resolve& resolve, std::
 FileFailure readRegularFile(const QString& realPath, std::size_t maxBytes, std::string& bytes,
                             const EnoughBytes& enough) {
     bytes.clear();
-    const FileFailure failure = readOpened(QFile::encodeName(realPath), maxBytes, bytes, enough);
+    const FileFailure failure = readOpened(nativePath(realPath), maxBytes, bytes, enough);
     if (failure != FileFailure::None) bytes.clear();
     return failure;
 }

@@ -1,10 +1,10 @@
 #include "text_file.h"
 
+#include "platform/files/native_names.h"
 #include "platform/paths.h"
 #include "platform/text/file_replace.h"
 #include "platform/text/line_split.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -29,8 +29,8 @@ std::optional<std::vector<std::string>> readLines(const QString& path, ReadLimit
 
 int writeFileAtomically(const QString& path, std::string_view bytes) {
     const QFileInfo real(resolvePath(path));
-    return replaceFile(QFile::encodeName(real.absolutePath()).toStdString(),
-                       QFile::encodeName(real.fileName()).toStdString(), bytes, Durability::OnDisk);
+    return replaceFile(nativePath(real.absolutePath()).toStdString(), nativePath(real.fileName()).toStdString(), bytes,
+                       Durability::OnDisk);
 }
 
 bool writeLines(const QString& path, const std::vector<std::string>& lines) {

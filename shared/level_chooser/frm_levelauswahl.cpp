@@ -1,5 +1,6 @@
 #include "frm_levelauswahl.h"
 
+#include "platform/files/native_names.h"
 #include "platform/main_form.h"
 #include "platform/paths.h"
 #include "shared/animation/icon_animation.h"
@@ -59,21 +60,22 @@ void frmLevelauswahl::design() {
 
 void frmLevelauswahl::Form_Load() {
     // A missing start folder shows its nearest existing parent (the folder list's own rule).
-    dirVerzeichnisse.setPath(platform::programFolder() + QStringLiteral("\\LVLNEU"));
-    // Already standing there raises no change; the lists and the label must follow all the same.
-    if (lblPfad.caption().isEmpty()) dirVerzeichnisse_Change();
+    dirVerzeichnisse.setPath(platform::programFolder() + QString::fromLatin1(kOwnLevelFolder));
 }
 
 void frmLevelauswahl::Form_Show() {
+    if (!shownSinceLoad()) return;  // Form_Load has just read the folder
     const QString picked = filDateien.fileName();
-    dirVerzeichnisse.refresh();  // a folder gone meanwhile: its parent, and the lists and label follow
-    filDateien.refresh();
+    // One reading of the folder for both lists. A folder gone meanwhile gives its
+    // parent, and the file list and the label follow it.
+    dirVerzeichnisse.refresh();
+    filDateien.refresh(dirVerzeichnisse.listing());
     // A picked file gone meanwhile is picked no more: the label must not hand it back.
     if (filDateien.fileName() != picked) UpdatePathLabel();
 }
 
 void frmLevelauswahl::dirVerzeichnisse_Change() {
-    filDateien.setPath(dirVerzeichnisse.path());
+    filDateien.setFolder(dirVerzeichnisse.listing());
     UpdatePathLabel();
 }
 
@@ -90,12 +92,16 @@ void frmLevelauswahl::UpdatePathLabel() {
     const QString folder = dirVerzeichnisse.path();
     const QString file = filDateien.fileName();
     // A root folder already ends in the separator.
-    lblPfad.setCaption(folder.endsWith(platform::kPathSeparator) ? folder + file
-                                                                 : folder + platform::kPathSeparator + file);
+    const QString path =
+        folder.endsWith(platform::kPathSeparator) ? folder + file : folder + platform::kPathSeparator + file;
+    // The caption shows the path as well as its names can be read; the Tag keeps
+    // it exactly, so that the answer opens the very file shown.
+    lblPfad.setCaption(platform::shownPath(path));
+    lblPfad.setTag(path);
 }
 
 void frmLevelauswahl::cmdOk_Click() {
-    if (platform::Form* main = platform::mainForm()) main->setTag(lblPfad.caption());
+    if (platform::Form* main = platform::mainForm()) main->setTag(lblPfad.tag());
     int cancel = 0;
     Form_Unload(cancel);
 }

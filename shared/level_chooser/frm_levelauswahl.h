@@ -6,14 +6,16 @@
 //     platform::instance<frmLevelauswahl>().showModal();
 //     const QString answer = tag of the main window;   // "" for a cancel
 //
-// "OK", Enter or a double click on a file write the path label's caption into
-// the main window's Tag (platform::mainForm()); "Abbrechen" or Esc write "";
-// the close box leaves the Tag alone. Every close only hides the window, so
-// drive, folder, selection and label stay as they were for the next opening;
-// each opening reads the folder again (the editor may have saved a level into
-// it meanwhile), keeping the selected file while it is still there.
-// Where the folder list's path and the file name are joined, the platform's
-// separator stands.
+// "OK", Enter or a double click on a file write the path that the path label
+// shows into the main window's Tag (platform::mainForm()); "Abbrechen" or Esc
+// write ""; the close box leaves the Tag alone. The label shows the path as well
+// as its names can be read and keeps it exactly in its own Tag, so a file whose
+// name is not UTF-8 is handed back as the very file shown. Every close only
+// hides the window, so drive, folder, selection and label stay as they were for
+// the next opening; each opening reads the folder again, once for both lists
+// (the editor may have saved a level into it meanwhile), keeping the selected
+// file while it is still there. Where the folder list's path and the file name
+// are joined, the platform's separator stands.
 #include "platform/controls/command_button.h"
 #include "platform/controls/dir_list_box.h"
 #include "platform/controls/drive_list_box.h"

@@ -1,6 +1,7 @@
 #include "shared/level_file/level_file_io.h"
 
 #include "platform/files/file_info.h"
+#include "platform/files/native_names.h"
 #include "platform/files/text_file.h"
 #include "platform/paths.h"
 #include "platform/services/services.h"
@@ -34,8 +35,8 @@ LevelFileLines readLevelFileLines(const QString& path) {
 
 void showUnreadableLevel(const platform::Form& owner, const QString& path, const QString& problem) {
     platform::messageBox(owner,
-                         QStringLiteral("Das Level konnte nicht eingelesen werden:\r") + platform::resolvePath(path) +
-                             QStringLiteral("\r\r") + problem,
+                         QStringLiteral("Das Level konnte nicht eingelesen werden:\r") +
+                             platform::shownPath(platform::resolvePath(path)) + QStringLiteral("\r\r") + problem,
                          platform::MsgBoxStyle::Exclamation, QStringLiteral("Level nicht lesbar"));
 }
 

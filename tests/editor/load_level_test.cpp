@@ -3,7 +3,11 @@
 #include "level_files_fixture.h"
 #include "platform/application.h"
 #include "platform/files/cp1252.h"
+#include "platform/files/native_names.h"
 #include "shared/level_chooser/frm_levelauswahl.h"
+#include "tests/support/dialog_hands.h"
+#include "tests/support/raw_names.h"
+#include "tests/support/user_input.h"
 
 #include <QDir>
 #include <QFile>
@@ -170,6 +174,32 @@ TEST_F(LoadLevelTest, TheChoosersCloseBoxReadsTheEarlierFileAgain) {
     EXPECT_EQ(editor.LevelName, "Erstes");
     EXPECT_EQ(editor.cmd(20).tag(), "102");
     EXPECT_EQ(editor.LevelFileName, "");
+}
+
+// A level whose file name is Latin-1, from an old archive: "Öffnen" lists it and
+// opens it; saving then asks for a name, so that no other file is ever written
+// in its place, and the file opened stays as it was.
+TEST_F(LoadLevelTest, ALevelNamedInLatin1OpensAndIsNeverReplacedByAnotherFile) {
+    const QByteArray bytes = levelFile("Aus dem Archiv", {{20, "102"}, {21, "102"}}, "20", "3", "21");
+    ASSERT_TRUE(test_support::writeRawNamedFile(levelFolder(), "lat\xe4\xf6.lvl", bytes));
+    fakes.modal.script.push_back([](platform::Form& chooser) {
+        auto& shown = static_cast<pendix::frmLevelauswahl&>(chooser);
+        test_support::clickFileInChooser(shown, platform::pathText("lat\xe4\xf6.lvl"));
+        EXPECT_EQ(shown.lblPfad.caption(), levelPath("latäö.lvl"));
+        test_support::leftClick(shown.cmdOk);
+    });
+    editor.mnuÖffnen.click();
+    EXPECT_EQ(editor.tag(), test_support::rawNamedPath(levelFolder(), "lat\xe4\xf6.lvl"));
+    EXPECT_EQ(editor.LevelName, "Aus dem Archiv");
+    EXPECT_EQ(editor.cmd(20).tag(), "102");
+    ASSERT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown.front().text.toStdString();
+
+    const QStringList before = levelFiles();
+    answer({""});
+    test_support::pressKey(editor, Qt::Key_F2);
+    EXPECT_EQ(prompts().size(), 1u);
+    EXPECT_EQ(levelFiles(), before);
+    EXPECT_EQ(test_support::readRawNamedFile(levelFolder(), "lat\xe4\xf6.lvl"), bytes);
 }
 
 TEST_F(LoadLevelTest, AFileThatCannotBeReadIsNamedWithItsProblem) {

@@ -1,9 +1,12 @@
 // Several entries of a folder that match a path component without regard to
 // letter case: the look-up takes a folder where the path goes on and a regular
 // file for its last component, the exact spelling first among those.
+#include "platform/files/file_reading.h"
+#include "platform/files/native_names.h"
 #include "platform/paths.h"
 #include "platform/picture.h"
 #include "tests/support/printers.h"
+#include "tests/support/raw_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,4 +91,25 @@ TEST_F(PathLookup, OnlyTheProgramsOwnDataPathsAreTranslated) {
     };
     for (const Case& c : cases) EXPECT_EQ(resolvePath(c.asked).toStdString(), c.found.toStdString());
     EXPECT_EQ(resolveDataPath("\\lvlneu\\a\\b.lvl"), real("lvlneu/a/b.lvl"));  // data paths never name such a file
+}
+
+// Names that are not UTF-8 (a program folder unpacked from an old archive in
+// Latin-1): each such component is found as its bytes are, every other one still
+// without regard to letter case, and the file found opens.
+TEST_F(PathLookup, NamesThatAreNotUtf8AreFoundAndOpened) {
+    ASSERT_TRUE(test_support::makeRawNamedFolder(dir_.path(), "Spiel\xe9"));
+    const QString program = test_support::rawNamedPath(dir_.path(), "Spiel\xe9");
+    ASSERT_TRUE(test_support::makeRawNamedFolder(program, "lvlneu"));
+    ASSERT_TRUE(test_support::writeRawNamedFile(program + "/lvlneu", "Alt\xe4.lvl", "Inhalt"));
+    const QString found = test_support::rawNamedPath(program + "/lvlneu", "Alt\xe4.lvl");
+    setProgramFolder(program);
+
+    EXPECT_EQ(resolvePath(programFolder() + "\\LVLNEU\\" + pathText("ALT\xe4.LVL")), found);
+    EXPECT_EQ(resolveDataPath("\\LvlNeu"), program + "/lvlneu");
+    EXPECT_EQ(resolvePathIn(dir_.path(), pathText("SPIEL\xe9/LVLNEU/alt\xe4.lvl")), found);
+    std::string bytes;
+    EXPECT_EQ(readFileAt(programFolder() + "\\lvlneu\\" + pathText("alt\xe4.LVL"), 100, bytes), FileFailure::None);
+    EXPECT_EQ(bytes, "Inhalt");
+    EXPECT_EQ(readFileAt(found, 100, bytes), FileFailure::None);
+    EXPECT_EQ(bytes, "Inhalt");
 }

@@ -1,6 +1,8 @@
 // The level chooser as the game opens it: lists, path label, the answer in the
 // game window's Tag, hiding instead of closing, and "Neues Level öffnen".
 #include "platform/application.h"
+#include "platform/paths.h"
+#include "shared/data_paths.h"
 #include "shared/level_chooser/frm_levelauswahl.h"
 #include "tests/game/game_window_fixture.h"
 #include "tests/support/design_check.h"
@@ -59,6 +61,16 @@ TEST_F(LevelChooser, FirstOpeningShowsTheLevelFolderWithNothingSelected) {
     EXPECT_EQ(chooser.lblFilter.caption(), "Filter: *.lvl");
     EXPECT_TRUE(chooser.cmdOk.isDefault());
     EXPECT_TRUE(chooser.cmdAbbrechen.isCancel());
+}
+
+// A program folder copied from a system that tells letter case apart may hold
+// "LVLNEU" beside "lvlneu": the chooser opens where the editor saves.
+TEST_F(LevelChooser, FirstOpeningShowsTheFolderTheEditorSavesInto) {
+    ASSERT_TRUE(QDir().mkpath(folder().path() + "/LVLNEU"));
+    openChooser([](frmLevelauswahl&) {});
+    EXPECT_EQ(chooser.dirVerzeichnisse.path(), platform::resolveDataPath(pendix::kOwnLevelFolder));
+    EXPECT_EQ(chooser.dirVerzeichnisse.path(), levels());
+    EXPECT_EQ(chooser.filDateien.listCount(), 2);
 }
 
 TEST_F(LevelChooser, ControlsStandInTheirPlacesAndTabOrder) {

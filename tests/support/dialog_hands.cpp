@@ -3,6 +3,9 @@
 #include "platform/application.h"
 #include "shared/file_list/frm_datei_lst.h"
 #include "shared/level_chooser/frm_levelauswahl.h"
+#include "tests/support/user_input.h"
+
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,17 @@ void pickInChooser(test_support::ScriptedModalLoop& modal, const QString& folder
         ASSERT_EQ(chooser.filDateien.fileName(), file);
         chooser.cmdOk.click();
     });
+}
+
+void clickFileInChooser(pendix::frmLevelauswahl& chooser, const QString& file) {
+    auto* files = static_cast<QListWidget*>(chooser.filDateien.widget());
+    ASSERT_NE(files, nullptr);
+    for (int i = 0; i < chooser.filDateien.listCount(); ++i) {
+        if (chooser.filDateien.list(i) != file) continue;
+        mouseClick(files->viewport(), Qt::LeftButton, files->visualItemRect(files->item(i)).center());
+        return;
+    }
+    ADD_FAILURE() << "not listed: " << file.toStdString();
 }
 
 void browseFileList() {
