@@ -8,7 +8,8 @@
 set -euo pipefail
 packages=(
   cmake make g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev
+  qt6-base-dev libpulse-dev
+  pulseaudio pulseaudio-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-noto-color-emoji
   clang libclang-rt-14-dev
