@@ -16,6 +16,7 @@ namespace platform {
 
 class HelpBrowser;
 class SoundOutput;
+struct Wave;
 
 class QtMessageBox : public MessageBoxService {
 public:
@@ -66,8 +67,7 @@ public:
 private:
     QString fileName_;
     QString deviceType_;
-    QString openedPath_;      // empty while closed or when the file is missing or damaged
-    QByteArray openedBytes_;  // the opened file as "Open" read it from disk
+    std::shared_ptr<const Wave> opened_;  // none while closed or when the file is missing or damaged
     std::unique_ptr<SoundOutput> output_;
 };
 

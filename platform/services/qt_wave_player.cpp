@@ -2,7 +2,7 @@
 // file plays nothing.
 #include "platform/files/file_reading.h"
 #include "platform/services/sound_output.h"
-#include "platform/services/wave_check.h"
+#include "platform/wave/wave_reading.h"
 #include "qt_services.h"
 
 #include <string>
@@ -19,19 +19,17 @@ QtWavePlayer::~QtWavePlayer() = default;
 
 void QtWavePlayer::command(const QString& command) {
     if (command.compare(u"Close", Qt::CaseInsensitive) == 0) {
-        if (output_) output_->stopAll();
-        openedPath_.clear();
+        if (output_) output_->stop();
+        opened_.reset();
     } else if (command.compare(u"Open", Qt::CaseInsensitive) == 0) {
         // The file is read from disk at every "Open".
         std::string bytes;
-        QString path;
-        const bool playable =
-            readFileAt(fileName_, kWaveMaxBytes, bytes, {}, &path) == FileFailure::None && isCompleteWave(bytes);
-        openedPath_ = playable ? path : QString();
-        openedBytes_ = playable ? QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())) : QByteArray();
-    } else if (command.compare(u"Play", Qt::CaseInsensitive) == 0 && !openedPath_.isEmpty()) {
+        std::optional<Wave> wave;
+        if (readFileAt(fileName_, kWaveMaxBytes, bytes, {}) == FileFailure::None) wave = readWave(bytes);
+        opened_ = wave ? std::make_shared<const Wave>(std::move(*wave)) : nullptr;
+    } else if (command.compare(u"Play", Qt::CaseInsensitive) == 0 && opened_) {
         if (!output_) output_ = loadSoundOutput();
-        output_->play(openedPath_, openedBytes_);
+        output_->play(opened_);
     }
 }
 

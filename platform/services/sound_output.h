@@ -1,10 +1,9 @@
 #pragma once
 // The part of the wave player that makes the sound. It lives in a module of its
-// own (platform/sound/), the only code that needs Qt Multimedia and the sound
-// libraries under it; the program loads it when its first wave plays, so that
-// starting a program does not wait for those libraries.
-#include <QByteArray>
-#include <QString>
+// own (platform/sound/), the only code that links the sound server's library;
+// the program loads it when its first wave plays, so that starting a program
+// does not wait for that library.
+#include "platform/wave/wave_reading.h"
 
 #include <memory>
 
@@ -13,10 +12,10 @@ namespace platform {
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
-    // Plays the complete PCM wave `bytes`, read just now from the file at `path`.
-    virtual void play(const QString& path, const QByteArray& bytes) = 0;
-    // Stops every wave that is playing.
-    virtual void stopAll() = 0;
+    // Plays a wave from its first sample on, ending the one that plays. Returns at once.
+    virtual void play(std::shared_ptr<const Wave> wave) = 0;
+    // Ends the wave that plays, at once.
+    virtual void stop() = 0;
 };
 
 // The module's one entry point, looked up by this name.

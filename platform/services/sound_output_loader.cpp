@@ -9,8 +9,8 @@ namespace {
 
 class Silence : public SoundOutput {
 public:
-    void play(const QString&, const QByteArray&) override {}
-    void stopAll() override {}
+    void play(std::shared_ptr<const Wave>) override {}
+    void stop() override {}
 };
 
 }  // namespace

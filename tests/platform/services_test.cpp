@@ -6,7 +6,6 @@
 #include "platform/paths.h"
 #include "platform/services/qt_services.h"
 #include "platform/services/sound_output.h"
-#include "platform/services/wave_check.h"
 #include "tests/support/printers.h"
 #include "tests/support/test_services.h"
 
@@ -128,18 +127,6 @@ std::string waveBytes(int samples) {
 
 }  // namespace
 
-TEST(WaveCheck, OnlyCompletePcmWavesPass) {
-    const std::string wave = waveBytes(100);
-    EXPECT_TRUE(isCompleteWave(wave));
-    EXPECT_FALSE(isCompleteWave(wave.substr(0, wave.size() / 2)));  // cut short
-    EXPECT_FALSE(isCompleteWave(wave.substr(0, 44)));                // header without its data
-    EXPECT_FALSE(isCompleteWave(""));
-    EXPECT_FALSE(isCompleteWave(std::string(200, 'x')));
-    std::string dataFirst = wave;
-    dataFirst.replace(12, 4, "LIST");  // the format chunk is not there
-    EXPECT_FALSE(isCompleteWave(dataFirst));
-}
-
 TEST_F(ServicesTest, ADamagedWavePlaysNothingAndHoldsNothingUp) {
     const std::string wave = waveBytes(2000);
     QFile cut(QDir(dir_.path()).filePath("kurz.wav"));
@@ -157,11 +144,12 @@ TEST_F(ServicesTest, ADamagedWavePlaysNothingAndHoldsNothingUp) {
             player.command("Play");
         }
     }
-    SUCCEED();  // returning at all is the point: Qt's loader would wait forever for the rest of the file
+    SUCCEED();  // returning at all is the point: a pipe or a cut-short file holds nothing up
 }
 
-// Qt Multimedia and the sound libraries come in only with the first wave played,
-// so that a program starts without them; "Close" and "Open" alone need none.
+// The sound module and the sound server's library come in only with the first
+// wave played, so that a program starts without them; "Close" and "Open" alone
+// need none.
 TEST_F(ServicesTest, TheSoundModuleLoadsWithTheFirstWavePlayed) {
     const auto soundModuleLoaded = [] { return ::dlopen(kSoundModule, RTLD_NOW | RTLD_NOLOAD) != nullptr; };
     const std::string wave = waveBytes(200);
