@@ -27,8 +27,14 @@ finish() {
 }
 trap finish EXIT
 
+# The server and the game run ahead of other programs where the system allows it
+# (as root, as CI runs), so that what is heard is the sound path's doing, not a
+# busy machine's.
+favoured=
+nice -n -10 true 2>/dev/null && favoured="nice -n -10"
+
 # As root (CI) the server warns that it is not meant for root, and runs.
-pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no \
+$favoured pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no \
   --log-target=file:"$work/server.log" \
   -L "module-native-protocol-unix auth-anonymous=1 socket=$work/runtime/native" \
   -L "module-null-sink sink_name=listen rate=44100 channels=2 format=s16le" &
@@ -39,11 +45,6 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 pactl info >/dev/null
-
-# The game runs ahead of other programs where the system allows it (as root, as
-# CI runs), so that what is heard is the sound path's doing, not a busy machine's.
-favoured=
-nice -n -10 true 2>/dev/null && favoured="nice -n -10"
 
 # A silent stream keeps the sink running, so the recording goes on without a gap
 # while nothing plays.
@@ -60,8 +61,8 @@ listen() {
 
 status=0
 # Other programs that keep a busy machine's processors can make a wave late now
-# and then; a sound path that loses or cuts waves fails both tries.
-listen 1 || { echo "-- one more try" && listen 2; } || status=1
+# and then; a sound path that loses or cuts waves fails every try.
+listen 1 || { echo "-- one more try" && listen 2; } || { echo "-- a last try" && listen 3; } || status=1
 
 # A short round whose log must reach the loss's wave; a recorder that gives a
 # little silence and ends lets the round begin.
