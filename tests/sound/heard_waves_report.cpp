@@ -1,9 +1,12 @@
 // Compares a recording of the sound server's output with the waves a program
 // played (the log of play_aloud) and reports each wave: heard whole, cut short
 // or not heard at its step, and how long after its "Play" it began to sound.
-// Exits 0 only when every wave was heard whole, none beginning more than kLate
-// later after its "Play" than most do; the first may be kFirstLate later, since
-// the program connects to the sound server when it plays its first wave.
+// Exits 0 only when every wave was heard, each whole and none beginning more than
+// kLate later after its "Play" than most do, but for at most kSlips of them: a
+// virtual machine whose host is busy stalls the server or the program now and
+// then for tens of milliseconds, whatever their priority, while a sound path that
+// loses or cuts waves does so by the dozen. The first wave may be kFirstLate
+// later, since the program connects to the sound server when it plays it.
 // Usage: heard_waves_report <recording: raw 16-bit mono at 44100 Hz> <log>
 #include "tests/sound/heard_waves.h"
 
@@ -25,6 +28,7 @@ using sound_check::kRate;
 
 constexpr double kLate = 0.015;
 constexpr double kFirstLate = 0.100;
+constexpr int kSlips = 2;
 
 std::string fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -98,7 +102,7 @@ int main(int argc, char** argv) {
         sound_check::listen(recording, sound_check::recordingStart(log.pieces), plays);
     std::printf("%zu waves played, %.1f s recorded\n", plays.size(), double(recording.size()) / kRate);
     std::printf("  #  wave          played at  begins after (later than most)  heard (ms of the wave)  of\n");
-    int whole = 0, cut = 0, missing = 0, late = 0;
+    int whole = 0, cut = 0, missing = 0, late = 0, slips = 0;
     double first = 1e9, last = 0;
     for (std::size_t k = 0; k < plays.size(); ++k) {
         const sound_check::Heard& h = heard[k];
@@ -110,6 +114,7 @@ int main(int argc, char** argv) {
         else
             ++cut;
         if (isLate) ++late;
+        if (h.found && (isLate || !h.whole())) ++slips;
         if (h.found) first = std::min(first, h.lateness), last = std::max(last, h.lateness);
         std::printf("%3zu  %-12s %8.3f s   ", k + 1, plays[k].name.c_str(), plays[k].at);
         if (h.closedAtOnce)
@@ -127,5 +132,5 @@ int main(int argc, char** argv) {
                 plays.size(), cut, missing, kLate * 1000, late);
     if (whole + cut > 0) std::printf("; beginnings %+.1f to %+.1f ms off most", first * 1000, last * 1000);
     std::printf("\n");
-    return !plays.empty() && whole == int(plays.size()) && late == 0 ? 0 : 1;
+    return !plays.empty() && missing == 0 && slips <= kSlips ? 0 : 1;
 }

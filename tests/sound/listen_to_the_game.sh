@@ -30,8 +30,14 @@ trap finish EXIT
 # The server and the game run ahead of other programs where the system allows it
 # (as root, as CI runs), so that what is heard is the sound path's doing, not a
 # busy machine's.
+# Round-robin real-time scheduling where it is allowed (the kernel still keeps a
+# share of every second for the rest), else a higher priority.
 favoured=
-nice -n -10 true 2>/dev/null && favoured="nice -n -10"
+if chrt -r 10 true 2>/dev/null; then
+  favoured="chrt -r 10"
+elif nice -n -10 true 2>/dev/null; then
+  favoured="nice -n -10"
+fi
 
 # As root (CI) the server warns that it is not meant for root, and runs.
 $favoured pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no \
@@ -48,7 +54,7 @@ pactl info >/dev/null
 
 # A silent stream keeps the sink running, so the recording goes on without a gap
 # while nothing plays.
-pacat --playback --device=listen --latency-msec=20 --rate=44100 --channels=2 --format=s16le </dev/zero 2>/dev/null &
+$favoured pacat --playback --device=listen --latency-msec=20 --rate=44100 --channels=2 --format=s16le </dev/zero 2>/dev/null &
 silence=$!
 
 # The rounds, recorded, and the recording against the waves played.
