@@ -6,6 +6,7 @@
 #include "platform/services/help_browser.h"
 #include "platform/services/help_folder.h"
 #include "platform/services/window_beside.h"
+#include "platform/text/html_extent.h"
 #include "qt_services.h"
 
 #include <QApplication>
@@ -15,7 +16,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -47,12 +50,44 @@ QString noticeFor(FileFailure failure, const std::string& bytes, const QString& 
     return {};
 }
 
+// Far above any help page (ours have at most 113 elements nested 6 deep, no table
+// in a table and 17 list items), and below what Qt's document takes more than
+// about a second for: elements nested deeper, a table nested in many tables, or
+// a list of more items.
+constexpr HtmlLimits kHelpPageLimits{256, 50000, 5000};
+
+// Why a page is not shown, naming its file; empty when it is.
+QString noticeFor(HtmlExtent extent, const QString& file) {
+    switch (extent) {
+    case HtmlExtent::Within: return {};
+    case HtmlExtent::TooDeep:
+        return QStringLiteral("Die Hilfedatei „%1“ ist tiefer als %2 Ebenen verschachtelt und wird nicht angezeigt.")
+            .arg(file)
+            .arg(kHelpPageLimits.depth);
+    case HtmlExtent::TooManyElements:
+        return QStringLiteral("Die Hilfedatei „%1“ hat mehr als %2 Elemente (in Tabellen zählt jedes mehrfach) und "
+                              "wird nicht angezeigt.")
+            .arg(file)
+            .arg(kHelpPageLimits.elements);
+    case HtmlExtent::TooManyListItems:
+        return QStringLiteral("Die Hilfedatei „%1“ hat mehr als %2 Listenpunkte und wird nicht angezeigt.")
+            .arg(file)
+            .arg(kHelpPageLimits.listItems);
+    }
+    return {};
+}
+
 // The page's text in the encoding it declares, UTF-8 when it declares none.
 QString htmlText(const std::string& bytes) {
     const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QStringDecoder decoder = QStringDecoder::decoderForHtml(data);
     if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
     return decoder.decode(data);
+}
+
+// The text as the plain text library takes it.
+std::u16string_view utf16Of(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 // What the window system puts around a window's inner area.
@@ -107,11 +142,15 @@ void QtHelpViewer::show(const QString& file, int command, const HelpAsker& asker
 void QtHelpViewer::showPage(const QString& file) {
     std::string bytes;
     QString found;
-    const FileFailure failure = readFileAt(file, kHelpFileMaxBytes, bytes, {}, &found);
-    const QString notice = noticeFor(failure, bytes, file);
+    QString notice = noticeFor(readFileAt(file, kHelpFileMaxBytes, bytes, {}, &found), bytes, file);
+    QString html;
+    if (notice.isEmpty()) {
+        html = htmlText(bytes);
+        notice = noticeFor(htmlExtent(utf16Of(html), kHelpPageLimits), file);
+    }
     QString title;
     if (notice.isEmpty()) {
-        browser_->showPage(QUrl::fromLocalFile(found), htmlText(bytes));
+        browser_->showPage(QUrl::fromLocalFile(found), html);
         title = browser_->documentTitle().simplified();
     } else {
         browser_->showNotice(notice);

@@ -9,6 +9,7 @@
 #include "platform/picture.h"
 #include "platform/services/qt_services.h"
 #include "platform/services/window_beside.h"
+#include "tests/support/crafted_pictures.h"
 #include "tests/support/peak_memory.h"
 #include "tests/support/printers.h"
 #include "tests/support/program_folder.h"
@@ -136,6 +137,42 @@ TEST_F(HelpViewerTest, AFileThatHoldsNoPageIsNamedWithItsProblemAtOnce) {
     }
 }
 
+// Pages that would hold Qt's document for seconds or minutes (nested 100,000
+// deep, 5 MB of table cells left open, a list of thousands of items) are named
+// with their problem at once, as a file too large is.
+TEST_F(HelpViewerTest, APageNestedTooDeepOrTooLargeIsNamedWithItsProblemAtOnce) {
+    const auto repeated = [](const QByteArray& part, qsizetype times) { return part.repeated(times); };
+    write("hilfe/tief20000.hlp", page("Tief", repeated("<div>", 20000) + "x" + repeated("</div>", 20000)));
+    write("hilfe/tief.hlp", page("Tief", repeated("<div>", 100000) + "x" + repeated("</div>", 100000)));
+    write("hilfe/zellen.hlp", page("Zellen", repeated("<table><tr><td>", (5 << 20) / 15)));
+    write("hilfe/liste.hlp", page("Liste", "<ul>" + repeated("<li>Punkt", 5001) + "</ul>"));
+    write("hilfe/grenze.hlp", page("An der Grenze", repeated("<div>", 250) + "Ganz innen" + repeated("</div>", 250) +
+                                                        repeated("<p>Absatz</p>", 40000)));
+    const struct {
+        const char* file;
+        const char* problem;  // nothing: the page is shown
+    } cases[] = {
+        {"\\hilfe\\tief20000.hlp", "ist tiefer als 256 Ebenen verschachtelt"},
+        {"\\hilfe\\tief.hlp", "ist tiefer als 256 Ebenen verschachtelt"},
+        {"\\hilfe\\zellen.hlp", "hat mehr als 50000 Elemente (in Tabellen zählt jedes mehrfach)"},
+        {"\\hilfe\\liste.hlp", "hat mehr als 5000 Listenpunkte"},
+        {"\\hilfe\\grenze.hlp", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        show(c.file);
+        const QString file = resolvePath(programFolder() + c.file);
+        if (c.problem) {
+            EXPECT_EQ(shown(), QStringLiteral("Die Hilfedatei „%1“ %2 und wird nicht angezeigt.")
+                                   .arg(file, QString::fromUtf8(c.problem)));
+            EXPECT_EQ(title(), "Hilfe – " + QFileInfo(file).fileName());
+        } else {
+            EXPECT_EQ(title(), "An der Grenze");
+            EXPECT_TRUE(shown().startsWith("Ganz innen"));
+        }
+    }
+}
+
 TEST_F(HelpViewerTest, APageIsTitledWithItsOwnTitleFromItsBeginning) {
     QByteArray body;
     for (int i = 0; i < 200; ++i) body += "<p>Zeile " + QByteArray::number(i) + "</p>";
@@ -189,6 +226,23 @@ TEST_F(HelpViewerTest, APageTakesPicturesAndStyleSheetsFromTheHelpFolderAlone) {
     EXPECT_NE(colourOf("Draußen"), QColor(0, 255, 0));
     EXPECT_LT(memory.growth(), 24u << 20);
     EXPECT_TRUE(untouched.opened().empty());
+}
+
+// A picture whose file is an icon of 60 or 2,000 entries pointing at one PNG of
+// 4000 x 4000 pixels, under an icon's name or a bitmap's, is a damaged file: the
+// page shows at once without it.
+TEST_F(HelpViewerTest, APictureNamingHugeImagesIsLeftOutAtOnce) {
+    const QByteArray huge = test_support::blankPng(4000, 4000);
+    write("hilfe/bombe.ico", test_support::iconFile({huge}, 60));
+    write("hilfe/bombe.bmp", test_support::iconFile({huge}, 2000));
+    ASSERT_TRUE(filled(Qt::red).save(path("hilfe/bild.png")));
+    write("hilfe/bilder.hlp", page("Bilder", "<p><img src=\"bombe.ico\"> <img src=\"bombe.bmp\"> "
+                                             "<img src=\"bild.png\"></p>"));
+    const test_support::PeakMemory memory;
+    show("\\hilfe\\bilder.hlp");
+    EXPECT_EQ(title(), "Bilder");
+    EXPECT_GE(pixelsOf(Qt::red), 20 * 20);
+    EXPECT_LT(memory.growth(), 24u << 20);
 }
 
 // Each link clicked as the user clicks it: a help page of the help folder opens
