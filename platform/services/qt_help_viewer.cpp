@@ -10,6 +10,7 @@
 #include "qt_services.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QScreen>
 #include <QStringDecoder>
@@ -139,10 +140,21 @@ void QtHelpViewer::show(const QString& file, int command, const HelpAsker& asker
         askerWindow->activateWindow();
 }
 
+// The help file is read only where its pages may reach: a regular file in the
+// help folder, also where a link leads; what stands elsewhere is never opened.
 void QtHelpViewer::showPage(const QString& file) {
+    const QString found = resolvePath(file);
     std::string bytes;
-    QString found;
-    QString notice = noticeFor(readFileAt(file, kHelpFileMaxBytes, bytes, {}, &found), bytes, file);
+    QString notice;
+    if (const auto inside = helpFolderFile(QUrl::fromLocalFile(found), browser_->helpFolder())) {
+        notice = noticeFor(readRegularFile(*inside, kHelpFileMaxBytes, bytes), bytes, file);
+    } else if (const FileFailure kind = fileKindAt(found); kind != FileFailure::None) {
+        notice = noticeFor(kind, bytes, file);
+    } else {
+        notice = QStringLiteral("Die Hilfedatei „%1“ verweist auf eine Datei außerhalb des Ordners „%2“ und wird "
+                                "nicht gelesen.")
+                     .arg(file, browser_->helpFolder());
+    }
     QString html;
     if (notice.isEmpty()) {
         html = htmlText(bytes);
@@ -168,9 +180,10 @@ void QtHelpViewer::follow(const QUrl& link) {
     // link is not followed, and what it names is never opened.
     if (browser_->page().isEmpty() || !target.isLocalFile()) return;
     if (target.adjusted(QUrl::RemoveFragment) != browser_->page()) {
-        const std::optional<QString> page = helpFolderFile(target, browser_->helpFolder());
-        if (!page) return;
-        showPage(*page);
+        // Shown by the name the link gives, so that its own links and pictures are
+        // taken from the help folder as named, also where that folder is a link.
+        if (!helpFolderFile(target, browser_->helpFolder())) return;
+        showPage(QDir::cleanPath(target.toLocalFile()));
     }
     if (target.hasFragment()) browser_->scrollToAnchor(target.fragment());
 }

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QImage>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -171,6 +172,65 @@ TEST_F(HelpViewerTest, APageNestedTooDeepOrTooLargeIsNamedWithItsProblemAtOnce) 
             EXPECT_TRUE(shown().startsWith("Ganz innen"));
         }
     }
+}
+
+// The help file the program asks for is read only where the pages it names may
+// reach: a regular file in the help folder, also through a link that stays there.
+TEST_F(HelpViewerTest, TheHelpFileItselfIsReadOnlyInsideTheHelpFolder) {
+    write("geheim.hlp", page("Geheim", "<p>Geheim</p>"));
+    write("hilfe/unter/echt.hlp", page("Echt", "<p>Echt</p>"));
+    untouched.watch(path("geheim.hlp"));
+    ASSERT_TRUE(QFile::link("/etc/passwd", path("hilfe/pendix.hlp")));
+    ASSERT_TRUE(QFile::link(path("geheim.hlp"), path("hilfe/editor.hlp")));
+    ASSERT_TRUE(QFile::link("../geheim.hlp", path("hilfe/menueser.hlp")));
+    ASSERT_TRUE(QFile::link("menueser.hlp", path("hilfe/menuesch.hlp")));  // a link in the folder to one leading out
+    ASSERT_TRUE(QFile::link("unter/echt.hlp", path("hilfe/objekte.hlp")));
+    ASSERT_TRUE(QFile::link("hilfe/unter", path("drinnen")));
+    ASSERT_TRUE(QFile::link("../drinnen/echt.hlp", path("hilfe/umweg.hlp")));  // out of the folder and back in
+
+    const struct {
+        const char* file;
+        const char* title;  // nothing: the notice
+    } cases[] = {
+        {"\\hilfe\\pendix.hlp", nullptr},
+        {"\\hilfe\\editor.hlp", nullptr},
+        {"\\hilfe\\menueser.hlp", nullptr},
+        {"\\hilfe\\menuesch.hlp", nullptr},
+        {"\\hilfe\\objekte.hlp", "Echt"},
+        {"\\hilfe\\umweg.hlp", "Echt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        show(c.file);
+        const QString file = resolvePath(programFolder() + c.file);
+        if (c.title) {
+            EXPECT_EQ(title(), c.title);
+            EXPECT_EQ(shown(), "Echt");
+        } else {
+            EXPECT_EQ(shown(), QStringLiteral("Die Hilfedatei „%1“ verweist auf eine Datei außerhalb des Ordners „%2“ "
+                                              "und wird nicht gelesen.")
+                                   .arg(file, path("hilfe")));
+            EXPECT_EQ(title(), "Hilfe – " + QFileInfo(file).fileName());
+        }
+    }
+    EXPECT_TRUE(untouched.opened().empty());
+}
+
+// A help folder that is itself a link to a folder elsewhere: its pages, their
+// pictures and the pages they link to are all inside it.
+TEST_F(HelpViewerTest, AHelpFolderThatIsALinkShowsItsPagesTheirPicturesAndLinks) {
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir().mkpath(elsewhere.filePath("handbuch")));
+    ASSERT_TRUE(filled(Qt::red).save(elsewhere.filePath("handbuch/bild.png")));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("handbuch"), path("hilfe")));
+    write("hilfe/zweite.hlp", page("Zweite Seite", "<p><img src=\"bild.png\"></p>"));
+    write("hilfe/pendix.hlp", page("Erste Seite", "<p><img src=\"Bild.png\"> <a href=\"ZWEITE.HLP\">Weiter</a></p>"));
+    show("\\hilfe\\pendix.hlp");
+    EXPECT_EQ(title(), "Erste Seite");
+    EXPECT_GE(pixelsOf(Qt::red), 20 * 20);
+    clickLink("Weiter");
+    EXPECT_EQ(title(), "Zweite Seite");
+    EXPECT_GE(pixelsOf(Qt::red), 20 * 20);
 }
 
 TEST_F(HelpViewerTest, APageIsTitledWithItsOwnTitleFromItsBeginning) {
