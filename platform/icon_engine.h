@@ -3,11 +3,24 @@
 #include <QIcon>
 #include <QList>
 #include <QPixmap>
+#include <QSize>
+
+#include <functional>
+#include <vector>
 
 namespace platform {
 
-// An icon of these images (a picture's one image, or the images of an icon file),
-// each handed out as it is or scaled down; nothing it hands out is cached.
+// One image of an icon: its size, and the image itself, made when the icon is
+// asked for a pixmap that this image serves best.
+struct IconImageSource {
+    QSize size;
+    std::function<QPixmap()> pixmap;
+};
+
+// An icon of these images, each handed out as it is or scaled down; nothing it
+// hands out is cached.
+QIcon iconOf(std::vector<IconImageSource> images);
+// The same for images at hand (a picture's one image).
 QIcon iconOf(const QList<QPixmap>& pixmaps);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/bitmap_decoder.h"
 #include "platform/files/file_reading.h"
+#include "platform/icon_directory.h"
 #include "platform/icon_engine.h"
 #include "platform/start_phases.h"
 
@@ -9,8 +10,10 @@
 #include <QImageReader>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -19,11 +22,36 @@ namespace {
 // Far above any picture of the programs, and above the largest bitmap the decoder takes.
 constexpr std::size_t kPictureMaxBytes = 64 << 20;
 
+// One image of an icon file, by its place in the directory.
+QImage decodeIconImage(const std::string& bytes, int entry) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "ico");
+    if (!reader.jumpToImage(entry)) return {};
+    return reader.read();
+}
+
+// The icon's images, each decoded from the file's bytes when the icon is asked for it.
+std::vector<IconImageSource> iconSources(const std::shared_ptr<const std::string>& bytes,
+                                         const IconDirectory& directory) {
+    std::vector<IconImageSource> sources;
+    for (const IconImage& image : directory.images) {
+        // Within the bound on the pixels, each side fits an int.
+        const QSize size(static_cast<int>(image.width), static_cast<int>(image.height));
+        sources.push_back(
+            {size, [bytes, entry = image.entry] { return QPixmap::fromImage(decodeIconImage(*bytes, entry)); }});
+    }
+    return sources;
+}
+
 }  // namespace
 
 // The one place where picture files are decoded, our plain bitmaps by
 // bitmap_decoder.h and any other by Qt's readers; readDataFile and readFileAt
-// (file_reading.h) read them.
+// (file_reading.h) read them. Only what is shown is decoded: the first image of a
+// file, and an icon's other images when the icon is asked for one of their size.
+// Qt's limit on one image's memory holds for each.
 class PictureReader {
 public:
     // `asked` is kept as the picture's source path; `bytes` is what was read for it,
@@ -38,20 +66,27 @@ public:
             picture.pixmap_ = QPixmap::fromImage(std::move(plain));  // already in the screen's format: no copy
             return picture;                                          // its icon is made when asked for
         }
+        const IconDirectory directory = readIconDirectory(*bytes);
+        switch (directory.verdict) {
+        case IconDirectory::Verdict::Fits: {
+            const auto shared = std::make_shared<const std::string>(std::move(*bytes));
+            picture.pixmap_ = QPixmap::fromImage(decodeIconImage(*shared, directory.images.front().entry));
+            if (picture.pixmap_.isNull()) return std::nullopt;
+            if (directory.images.size() > 1) picture.icon_ = iconOf(iconSources(shared, directory));
+            return picture;
+        }
+        case IconDirectory::Verdict::TooManyEntries:
+        case IconDirectory::Verdict::TooManyPixels: return std::nullopt;  // damaged
+        case IconDirectory::Verdict::NotAnIcon: break;
+        }
+        // Any other file, also one of several images (a GIF's frames): its first image.
         QByteArray data = QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size()));
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
         reader.setDecideFormatFromContent(true);
-        QList<QPixmap> images;
-        do {
-            const QImage image = reader.read();
-            if (image.isNull()) break;
-            images.push_back(QPixmap::fromImage(image));
-        } while (reader.jumpToNextImage());
-        if (images.isEmpty()) return std::nullopt;
-        picture.pixmap_ = images.front();
-        if (images.size() > 1) picture.icon_ = iconOf(images);
+        picture.pixmap_ = QPixmap::fromImage(reader.read());
+        if (picture.pixmap_.isNull()) return std::nullopt;
         return picture;
     }
 

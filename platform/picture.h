@@ -21,9 +21,9 @@ public:
     // The path as the window asked for it ("\bmp\AutoOU.bmp" or a full path); empty for no picture.
     const QString& sourcePath() const { return sourcePath_; }
     const QPixmap& pixmap() const { return pixmap_; }
-    // All images of an icon file; a bitmap gives an icon of its one image. What the
-    // window system takes of it (a window icon, ten times a second) goes with the icon:
-    // no cache keeps it.
+    // All images of an icon file, each decoded when the icon is asked for its size;
+    // a bitmap gives an icon of its one image. What the window system takes of it (a
+    // window icon, ten times a second) goes with the icon: no cache keeps it.
     QIcon icon() const;
 
     // Made in code rather than read from a file ("stored with the window").
@@ -40,7 +40,9 @@ private:
 
 // A bitmap or icon given as a data path under the program folder ("\bmp\AutoOU.bmp").
 // A missing file or bytes that are no picture give an empty picture that still
-// knows its path, so the control shows nothing there. "" gives no picture.
+// knows its path, so the control shows nothing there. "" gives no picture. Of a
+// file of several images only the first is decoded; an icon file of more than
+// kIconMaxEntries entries or kIconMaxPixels pixels (icon_directory.h) is no picture.
 Picture loadPicture(std::string_view dataPath);
 // The same, but a missing file, a missing folder or bytes that are no picture give nothing.
 std::optional<Picture> tryLoadPicture(std::string_view dataPath);

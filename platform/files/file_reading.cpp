@@ -83,14 +83,18 @@ FileFailure readWithin(int fd, bool positioned, std::size_t maxBytes, std::strin
     }
 }
 
+// What stands at a path, links followed, without opening it.
+FileFailure kindAt(const QByteArray& real) {
+    struct stat info {};
+    if (::stat(real.constData(), &info) == 0) return kindOf(info);
+    return errno == ENOENT || errno == ENOTDIR ? FileFailure::Missing : FileFailure::Unreadable;
+}
+
 // What stands at a path that cannot be opened for reading: a socket, say, is a pipe.
 FileFailure whyNotOpened(const QByteArray& real, int error) {
     if (error == ENOENT || error == ENOTDIR) return FileFailure::Missing;
-    struct stat info {};
-    if (::stat(real.constData(), &info) == 0) {
-        if (const FileFailure kind = kindOf(info); kind != FileFailure::None) return kind;
-    }
-    return FileFailure::Unreadable;
+    const FileFailure kind = kindAt(real);
+    return kind == FileFailure::None || kind == FileFailure::Missing ? FileFailure::Unreadable : kind;
 }
 
 // A regular file whose first read did not end it, or failed: the rest is asked for
@@ -170,6 +174,8 @@ FileFailure readFound(const QByteArray& asWritten, const Resolve& resolve, std::
 }
 
 }  // namespace
+
+FileFailure fileKindAt(const QString& realPath) { return kindAt(nativePath(realPath)); }
 
 FileFailure readRegularFile(const QString& realPath, std::size_t maxBytes, std::string& bytes,
                             const EnoughBytes& enough) {

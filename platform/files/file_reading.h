@@ -37,6 +37,11 @@ using EnoughBytes = std::function<std::optional<std::size_t>(std::string_view by
 FileFailure readRegularFile(const QString& realPath, std::size_t maxBytes, std::string& bytes,
                             const EnoughBytes& enough = {});
 
+// What stands at a real path, links followed, told without opening it: None for
+// a regular file, else why it is none (Unreadable where the path cannot be
+// looked at, a loop of links say).
+FileFailure fileKindAt(const QString& realPath);
+
 // The same for a data path, found as resolveDataPath finds it, and for a path a
 // window hands over, found as resolvePath finds it (`foundAt`, if given, gets
 // where). The path as written is opened first, as the stored letter case nearly

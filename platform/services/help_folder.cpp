@@ -1,9 +1,9 @@
 #include "help_folder.h"
 
+#include "platform/files/native_names.h"
 #include "platform/paths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <sys/stat.h>
@@ -27,7 +27,7 @@ std::optional<QString> helpFolderFile(const QUrl& url, const QString& helpFolder
     const QString file = QFileInfo(resolvePathIn(helpFolder, inParent.mid(slash + 1))).canonicalFilePath();
     if (realFolder.isEmpty() || !file.startsWith(realFolder + u'/')) return std::nullopt;
     struct stat info {};
-    if (::stat(QFile::encodeName(file).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (::stat(nativePath(file).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     return file;
 }
 

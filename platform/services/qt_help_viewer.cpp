@@ -6,9 +6,11 @@
 #include "platform/services/help_browser.h"
 #include "platform/services/help_folder.h"
 #include "platform/services/window_beside.h"
+#include "platform/text/html_extent.h"
 #include "qt_services.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QScreen>
 #include <QStringDecoder>
@@ -16,7 +18,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -48,12 +52,44 @@ QString noticeFor(FileFailure failure, const std::string& bytes, const QString& 
     return {};
 }
 
+// Far above any help page (ours have at most 113 elements nested 6 deep, no table
+// in a table and 17 list items), and below what Qt's document takes more than
+// about a second for: elements nested deeper, a table nested in many tables, or
+// a list of more items.
+constexpr HtmlLimits kHelpPageLimits{256, 50000, 5000};
+
+// Why a page is not shown, naming its file; empty when it is.
+QString noticeFor(HtmlExtent extent, const QString& file) {
+    switch (extent) {
+    case HtmlExtent::Within: return {};
+    case HtmlExtent::TooDeep:
+        return QStringLiteral("Die Hilfedatei „%1“ ist tiefer als %2 Ebenen verschachtelt und wird nicht angezeigt.")
+            .arg(file)
+            .arg(kHelpPageLimits.depth);
+    case HtmlExtent::TooManyElements:
+        return QStringLiteral("Die Hilfedatei „%1“ hat mehr als %2 Elemente (in Tabellen zählt jedes mehrfach) und "
+                              "wird nicht angezeigt.")
+            .arg(file)
+            .arg(kHelpPageLimits.elements);
+    case HtmlExtent::TooManyListItems:
+        return QStringLiteral("Die Hilfedatei „%1“ hat mehr als %2 Listenpunkte und wird nicht angezeigt.")
+            .arg(file)
+            .arg(kHelpPageLimits.listItems);
+    }
+    return {};
+}
+
 // The page's text in the encoding it declares, UTF-8 when it declares none.
 QString htmlText(const std::string& bytes) {
     const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QStringDecoder decoder = QStringDecoder::decoderForHtml(data);
     if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
     return decoder.decode(data);
+}
+
+// The text as the plain text library takes it.
+std::u16string_view utf16Of(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 // What the window system puts around a window's inner area.
@@ -125,14 +161,29 @@ void QtHelpViewer::rideAbove(QWidget* asker) {
     if (shown) window_->setGeometry(geometry);
 }
 
+// The help file is read only where its pages may reach: a regular file in the
+// help folder, also where a link leads; what stands elsewhere is never opened.
 void QtHelpViewer::showPage(const QString& file) {
+    const QString found = resolvePath(file);
     std::string bytes;
-    QString found;
-    const FileFailure failure = readFileAt(file, kHelpFileMaxBytes, bytes, {}, &found);
-    const QString notice = noticeFor(failure, bytes, file);
+    QString notice;
+    if (const auto inside = helpFolderFile(QUrl::fromLocalFile(found), browser_->helpFolder())) {
+        notice = noticeFor(readRegularFile(*inside, kHelpFileMaxBytes, bytes), bytes, file);
+    } else if (const FileFailure kind = fileKindAt(found); kind != FileFailure::None) {
+        notice = noticeFor(kind, bytes, file);
+    } else {
+        notice = QStringLiteral("Die Hilfedatei „%1“ verweist auf eine Datei außerhalb des Ordners „%2“ und wird "
+                                "nicht gelesen.")
+                     .arg(file, browser_->helpFolder());
+    }
+    QString html;
+    if (notice.isEmpty()) {
+        html = htmlText(bytes);
+        notice = noticeFor(htmlExtent(utf16Of(html), kHelpPageLimits), file);
+    }
     QString title;
     if (notice.isEmpty()) {
-        browser_->showPage(QUrl::fromLocalFile(found), htmlText(bytes));
+        browser_->showPage(QUrl::fromLocalFile(found), html);
         title = browser_->documentTitle().simplified();
     } else {
         browser_->showNotice(notice);
@@ -150,9 +201,10 @@ void QtHelpViewer::follow(const QUrl& link) {
     // link is not followed, and what it names is never opened.
     if (browser_->page().isEmpty() || !target.isLocalFile()) return;
     if (target.adjusted(QUrl::RemoveFragment) != browser_->page()) {
-        const std::optional<QString> page = helpFolderFile(target, browser_->helpFolder());
-        if (!page) return;
-        showPage(*page);
+        // Shown by the name the link gives, so that its own links and pictures are
+        // taken from the help folder as named, also where that folder is a link.
+        if (!helpFolderFile(target, browser_->helpFolder())) return;
+        showPage(QDir::cleanPath(target.toLocalFile()));
     }
     if (target.hasFragment()) browser_->scrollToAnchor(target.fragment());
 }

@@ -1,6 +1,8 @@
 // Loading a level onto the window's board, and what a file the game cannot use leaves.
 #include "game_window_fixture.h"
 #include "platform/paths.h"
+#include "tests/support/crafted_pictures.h"
+#include "tests/support/peak_memory.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -87,6 +89,31 @@ TEST_F(GameWindowTest, MissingBitmapsLeaveTheirCellsBare) {
     EXPECT_TRUE(game.pic(5).picture().isEmpty());
     EXPECT_TRUE(game.pic(5).visible());
     EXPECT_EQ(game.lblLevelName.caption(), "Level: Ohne Bilder");
+}
+
+// A tile's bitmap that is really an icon file whose sixty entries point at one
+// PNG of 4000 x 4000 pixels: each of the 400 cells reads it, finds it damaged and
+// stays bare, at once.
+class PictureBombs : public GameWindowTest {
+protected:
+    PictureBombs() : GameWindowTest(Data::OwnFolder) {}
+};
+
+TEST_F(PictureBombs, ATileBitmapNamingHugeImagesLeavesItsCellsBare) {
+    folder().writeText("\\bmp\\StrasOU.bmp", test_support::iconFile({test_support::blankPng(4000, 4000)}, 60));
+    Cells cells;
+    cells.fill("101");
+    const QString path = writeLevel("bomben.lvl", "Bomben", cells, 0, 1, 399);
+    const test_support::PeakMemory memory;
+    game.ClearBoard();
+    game.LoadLevel(path);
+    EXPECT_EQ(game.lblLevelName.caption(), "Level: Bomben");
+    for (const int cell : {0, 200, 398}) {
+        EXPECT_EQ(game.cmd(cell).picture().sourcePath(), "\\bmp\\StrasOU.bmp");
+        EXPECT_TRUE(game.cmd(cell).picture().isEmpty());
+        EXPECT_EQ(game.cmd(cell).tag(), "101");
+    }
+    EXPECT_LT(memory.growth(), 24u << 20);
 }
 
 TEST_F(GameWindowTest, LevelMenuItemsLoadTheBuiltInLevels) {

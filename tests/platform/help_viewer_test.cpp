@@ -9,6 +9,7 @@
 #include "platform/picture.h"
 #include "platform/services/qt_services.h"
 #include "platform/services/window_beside.h"
+#include "tests/support/crafted_pictures.h"
 #include "tests/support/peak_memory.h"
 #include "tests/support/printers.h"
 #include "tests/support/program_folder.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QImage>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -137,6 +139,101 @@ TEST_F(HelpViewerTest, AFileThatHoldsNoPageIsNamedWithItsProblemAtOnce) {
     }
 }
 
+// Pages that would hold Qt's document for seconds or minutes (nested 100,000
+// deep, 5 MB of table cells left open, a list of thousands of items) are named
+// with their problem at once, as a file too large is.
+TEST_F(HelpViewerTest, APageNestedTooDeepOrTooLargeIsNamedWithItsProblemAtOnce) {
+    const auto repeated = [](const QByteArray& part, qsizetype times) { return part.repeated(times); };
+    write("hilfe/tief20000.hlp", page("Tief", repeated("<div>", 20000) + "x" + repeated("</div>", 20000)));
+    write("hilfe/tief.hlp", page("Tief", repeated("<div>", 100000) + "x" + repeated("</div>", 100000)));
+    write("hilfe/zellen.hlp", page("Zellen", repeated("<table><tr><td>", (5 << 20) / 15)));
+    write("hilfe/liste.hlp", page("Liste", "<ul>" + repeated("<li>Punkt", 5001) + "</ul>"));
+    write("hilfe/grenze.hlp", page("An der Grenze", repeated("<div>", 250) + "Ganz innen" + repeated("</div>", 250) +
+                                                        repeated("<p>Absatz</p>", 40000)));
+    const struct {
+        const char* file;
+        const char* problem;  // nothing: the page is shown
+    } cases[] = {
+        {"\\hilfe\\tief20000.hlp", "ist tiefer als 256 Ebenen verschachtelt"},
+        {"\\hilfe\\tief.hlp", "ist tiefer als 256 Ebenen verschachtelt"},
+        {"\\hilfe\\zellen.hlp", "hat mehr als 50000 Elemente (in Tabellen zählt jedes mehrfach)"},
+        {"\\hilfe\\liste.hlp", "hat mehr als 5000 Listenpunkte"},
+        {"\\hilfe\\grenze.hlp", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        show(c.file);
+        const QString file = resolvePath(programFolder() + c.file);
+        if (c.problem) {
+            EXPECT_EQ(shown(), QStringLiteral("Die Hilfedatei „%1“ %2 und wird nicht angezeigt.")
+                                   .arg(file, QString::fromUtf8(c.problem)));
+            EXPECT_EQ(title(), "Hilfe – " + QFileInfo(file).fileName());
+        } else {
+            EXPECT_EQ(title(), "An der Grenze");
+            EXPECT_TRUE(shown().startsWith("Ganz innen"));
+        }
+    }
+}
+
+// The help file the program asks for is read only where the pages it names may
+// reach: a regular file in the help folder, also through a link that stays there.
+TEST_F(HelpViewerTest, TheHelpFileItselfIsReadOnlyInsideTheHelpFolder) {
+    write("geheim.hlp", page("Geheim", "<p>Geheim</p>"));
+    write("hilfe/unter/echt.hlp", page("Echt", "<p>Echt</p>"));
+    untouched.watch(path("geheim.hlp"));
+    ASSERT_TRUE(QFile::link("/etc/passwd", path("hilfe/pendix.hlp")));
+    ASSERT_TRUE(QFile::link(path("geheim.hlp"), path("hilfe/editor.hlp")));
+    ASSERT_TRUE(QFile::link("../geheim.hlp", path("hilfe/menueser.hlp")));
+    ASSERT_TRUE(QFile::link("menueser.hlp", path("hilfe/menuesch.hlp")));  // a link in the folder to one leading out
+    ASSERT_TRUE(QFile::link("unter/echt.hlp", path("hilfe/objekte.hlp")));
+    ASSERT_TRUE(QFile::link("hilfe/unter", path("drinnen")));
+    ASSERT_TRUE(QFile::link("../drinnen/echt.hlp", path("hilfe/umweg.hlp")));  // out of the folder and back in
+
+    const struct {
+        const char* file;
+        const char* title;  // nothing: the notice
+    } cases[] = {
+        {"\\hilfe\\pendix.hlp", nullptr},
+        {"\\hilfe\\editor.hlp", nullptr},
+        {"\\hilfe\\menueser.hlp", nullptr},
+        {"\\hilfe\\menuesch.hlp", nullptr},
+        {"\\hilfe\\objekte.hlp", "Echt"},
+        {"\\hilfe\\umweg.hlp", "Echt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        show(c.file);
+        const QString file = resolvePath(programFolder() + c.file);
+        if (c.title) {
+            EXPECT_EQ(title(), c.title);
+            EXPECT_EQ(shown(), "Echt");
+        } else {
+            EXPECT_EQ(shown(), QStringLiteral("Die Hilfedatei „%1“ verweist auf eine Datei außerhalb des Ordners „%2“ "
+                                              "und wird nicht gelesen.")
+                                   .arg(file, path("hilfe")));
+            EXPECT_EQ(title(), "Hilfe – " + QFileInfo(file).fileName());
+        }
+    }
+    EXPECT_TRUE(untouched.opened().empty());
+}
+
+// A help folder that is itself a link to a folder elsewhere: its pages, their
+// pictures and the pages they link to are all inside it.
+TEST_F(HelpViewerTest, AHelpFolderThatIsALinkShowsItsPagesTheirPicturesAndLinks) {
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir().mkpath(elsewhere.filePath("handbuch")));
+    ASSERT_TRUE(filled(Qt::red).save(elsewhere.filePath("handbuch/bild.png")));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("handbuch"), path("hilfe")));
+    write("hilfe/zweite.hlp", page("Zweite Seite", "<p><img src=\"bild.png\"></p>"));
+    write("hilfe/pendix.hlp", page("Erste Seite", "<p><img src=\"Bild.png\"> <a href=\"ZWEITE.HLP\">Weiter</a></p>"));
+    show("\\hilfe\\pendix.hlp");
+    EXPECT_EQ(title(), "Erste Seite");
+    EXPECT_GE(pixelsOf(Qt::red), 20 * 20);
+    clickLink("Weiter");
+    EXPECT_EQ(title(), "Zweite Seite");
+    EXPECT_GE(pixelsOf(Qt::red), 20 * 20);
+}
+
 TEST_F(HelpViewerTest, APageIsTitledWithItsOwnTitleFromItsBeginning) {
     QByteArray body;
     for (int i = 0; i < 200; ++i) body += "<p>Zeile " + QByteArray::number(i) + "</p>";
@@ -190,6 +287,23 @@ TEST_F(HelpViewerTest, APageTakesPicturesAndStyleSheetsFromTheHelpFolderAlone) {
     EXPECT_NE(colourOf("Draußen"), QColor(0, 255, 0));
     EXPECT_LT(memory.growth(), 24u << 20);
     EXPECT_TRUE(untouched.opened().empty());
+}
+
+// A picture whose file is an icon of 60 or 2,000 entries pointing at one PNG of
+// 4000 x 4000 pixels, under an icon's name or a bitmap's, is a damaged file: the
+// page shows at once without it.
+TEST_F(HelpViewerTest, APictureNamingHugeImagesIsLeftOutAtOnce) {
+    const QByteArray huge = test_support::blankPng(4000, 4000);
+    write("hilfe/bombe.ico", test_support::iconFile({huge}, 60));
+    write("hilfe/bombe.bmp", test_support::iconFile({huge}, 2000));
+    ASSERT_TRUE(filled(Qt::red).save(path("hilfe/bild.png")));
+    write("hilfe/bilder.hlp", page("Bilder", "<p><img src=\"bombe.ico\"> <img src=\"bombe.bmp\"> "
+                                             "<img src=\"bild.png\"></p>"));
+    const test_support::PeakMemory memory;
+    show("\\hilfe\\bilder.hlp");
+    EXPECT_EQ(title(), "Bilder");
+    EXPECT_GE(pixelsOf(Qt::red), 20 * 20);
+    EXPECT_LT(memory.growth(), 24u << 20);
 }
 
 // Each link clicked as the user clicks it: a help page of the help folder opens

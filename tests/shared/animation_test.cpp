@@ -3,6 +3,8 @@
 #include "platform/application.h"
 #include "shared/animation/tile_animation.h"
 #include "tests/game/game_window_fixture.h"
+#include "tests/support/crafted_pictures.h"
+#include "tests/support/peak_memory.h"
 
 #include <QWidget>
 
@@ -186,6 +188,24 @@ TEST_F(IconAnimation, AMissingIconKeepsTheIconAndTheCycleGoesOn) {
     EXPECT_EQ(dialog.IconStep, 2);
     dialog.Timer.fire();
     EXPECT_EQ(dialog.icon().sourcePath(), iconPath(3));
+}
+
+// An icon frame of 62 KB whose sixty (or 2,000) entries all point at one PNG of
+// 4000 x 4000 pixels is a damaged file: the game's tick leaves the icon as it
+// was at once, and the cycle goes on.
+TEST_F(IconAnimation, AnIconFileNamingHugeImagesKeepsTheIconAndTheCycleGoesOn) {
+    const QByteArray huge = test_support::blankPng(4000, 4000);
+    folder().writeText("\\ico\\auto02.ico", test_support::iconFile({huge}, 60));
+    folder().writeText("\\ico\\auto03.ico", test_support::iconFile({huge}, 2000));
+    ASSERT_TRUE(game.Timer.fire());
+    const test_support::PeakMemory memory;
+    game.Timer.fire();
+    game.Timer.fire();
+    EXPECT_EQ(game.icon().sourcePath(), iconPath(1));
+    EXPECT_EQ(game.IconStep, 3);
+    EXPECT_LT(memory.growth(), 24u << 20);
+    game.Timer.fire();
+    EXPECT_EQ(game.icon().sourcePath(), iconPath(4));
 }
 
 TEST_F(IconAnimation, TheGameWindowsTickChangesTheIconBeforeAnyTile) {
