@@ -2,6 +2,7 @@
 
 #include "installer/cp1252.h"
 #include "installer/level_source.h"
+#include "shared/data_paths.h"
 #include "shared/level_format/level_writer.h"
 
 namespace pendix::installer {
@@ -24,7 +25,7 @@ QByteArray blankTemplateLevel() {
     // Start direction 0 is the editor's own "no start set": the template then
     // shows no car, and saving asks for a start first, as on a fresh editor.
     const std::array<std::string, kCellCount> empty{};
-    return QByteArray::fromStdString(levelFileBytes("Blanko", empty, 0, 0, 0));
+    return QByteArray::fromStdString(levelFileBytes(kBlankLevelTitle, empty, 0, 0, 0));
 }
 
 }  // namespace pendix::installer
