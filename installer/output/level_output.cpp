@@ -1,7 +1,7 @@
 #include "installer/output/level_output.h"
 
-#include "installer/cp1252.h"
 #include "installer/level_source.h"
+#include "platform/files/cp1252.h"
 #include "shared/data_paths.h"
 #include "shared/level_format/level_writer.h"
 
@@ -16,8 +16,8 @@ std::optional<QByteArray> levelFromSource(std::string_view sourceText, const QSt
                          .arg(sourceName, QString::fromStdString(why));
         return std::nullopt;
     }
-    const std::string bytes =
-        levelFileBytes(utf8ToCp1252(level->name), level->cells, level->start, level->startDirection, level->end);
+    const std::string bytes = levelFileBytes(platform::toCp1252(QString::fromStdString(level->name)), level->cells,
+                                             level->start, level->startDirection, level->end);
     return QByteArray::fromStdString(bytes);
 }
 
