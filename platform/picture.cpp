@@ -107,6 +107,17 @@ Picture loadPictureFile(const QString& path) {
     return PictureReader::readOrBlank(path, pictureBytesAt(path));
 }
 
+Picture unreadPicture(std::string_view dataPath) {
+    Picture picture;
+    picture.sourcePath_ = pathText(dataPath);
+    picture.unread_ = !dataPath.empty();
+    return picture;
+}
+
+Picture readPicture(const Picture& picture) {
+    return picture.isUnread() ? loadPicture(picture.sourcePath().toStdString()) : picture;
+}
+
 Picture drawnPicture(const QString& name, const QPixmap& pixmap) {
     Picture picture;
     picture.sourcePath_ = name;
