@@ -38,6 +38,10 @@ public:
             picture.pixmap_ = QPixmap::fromImage(std::move(plain));  // already in the screen's format: no copy
             return picture;                                          // its icon is made when asked for
         }
+        if (QImage icon = decodePlainIcon(*bytes); !icon.isNull()) {
+            picture.pixmap_ = QPixmap::fromImage(std::move(icon));  // one image: its icon is made when asked for
+            return picture;
+        }
         QByteArray data = QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size()));
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
