@@ -78,7 +78,7 @@ std::string idleBenchmarkName(const IdleScene& scene) { return "Idle/" + scene.n
 
 void registerIdleBenchmarks() {
     for (const IdleScene& scene : idleScenes()) {
-        benchmark::RegisterBenchmark(idleBenchmarkName(scene).c_str(), Idle, scene)->Apply(singleRuns<3>);
+        benchmark::RegisterBenchmark(idleBenchmarkName(scene).c_str(), Idle, scene)->Apply(singleRuns<5>);
     }
 }
 
