@@ -7,7 +7,6 @@
 #include "shared/tile_catalogue.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -47,16 +46,10 @@ void paintAndSync() {
     syncWithWindowSystem();
 }
 
-PaintCount::PaintCount(const pendix::game::frmHaupt& window) {
-    for (int i = 0; i < pendix::game::frmHaupt::kCells; ++i) tileButtons_.insert(window.cmd(i).widget());
-    QCoreApplication::instance()->installEventFilter(this);
-}
-
-PaintCount::~PaintCount() { QCoreApplication::instance()->removeEventFilter(this); }
-
-bool PaintCount::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint && tileButtons_.contains(watched)) ++buttons_;
-    return false;
+std::vector<const QWidget*> tileButtons(const pendix::game::frmHaupt& window) {
+    std::vector<const QWidget*> buttons;
+    for (int i = 0; i < pendix::game::frmHaupt::kCells; ++i) buttons.push_back(window.cmd(i).widget());
+    return buttons;
 }
 
 bool useProgramFolder() {

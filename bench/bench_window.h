@@ -7,11 +7,10 @@
 #include "platform/services/qt_services.h"
 #include "tests/support/test_services.h"
 
-#include <QObject>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -49,20 +48,9 @@ public:
 // Everything the window has to paint is painted and on the screen.
 void paintAndSync();
 
-// Counts the paint events of the window's tile buttons while it lives.
-class PaintCount : public QObject {
-public:
-    explicit PaintCount(const pendix::game::frmHaupt& window);
-    ~PaintCount() override;
-    long buttons() const { return buttons_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QSet<const QObject*> tileButtons_;
-    long buttons_ = 0;
-};
+// The widgets of the window's tile buttons, whose paint events the figures count
+// (tests/support/paint_count.h).
+std::vector<const QWidget*> tileButtons(const pendix::game::frmHaupt& window);
 
 // The program folder the benchmarks read; false (with a note) when it holds no data.
 bool useProgramFolder();

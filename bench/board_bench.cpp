@@ -7,6 +7,7 @@
 #include "game/rules/level_reader.h"
 #include "platform/paths.h"
 #include "shared/level_file/level_file_io.h"
+#include "tests/support/paint_count.h"
 
 #include <QElapsedTimer>
 
@@ -32,7 +33,7 @@ std::vector<std::string> filesReadByLoad(const QString& levelPath) {
 void ClearBoardAndLoadLevel(benchmark::State& state) {
     bench::ShownGame game;
     bench::AgainstFloor floor(filesReadByLoad(game.fullBoardLevel));
-    bench::PaintCount paints(game.window);
+    test_support::PaintCount paints(bench::tileButtons(game.window));
     double paintedNs = 0;
     for (auto _ : state) {
         floor.measure(state, [&game, &paintedNs] {
@@ -47,7 +48,7 @@ void ClearBoardAndLoadLevel(benchmark::State& state) {
     }
     if (game.window.lblLevelName.caption() != QStringLiteral("Level: Volles Brett")) state.SkipWithError("not loaded");
     // Each load must have repainted every tile button.
-    if (paints.buttons() < static_cast<long>(state.iterations()) * pendix::game::frmHaupt::kCells)
+    if (paints.total() < static_cast<long>(state.iterations()) * pendix::game::frmHaupt::kCells)
         state.SkipWithError("the board did not repaint");
     floor.report(state, "load_ms");
     floor.reportBeside(state, "painted_ms", "painted_ratio", paintedNs);
@@ -68,7 +69,7 @@ void AnimationTick(benchmark::State& state) {
     }
     game.window.Timer.setInterval(bench::kLongestInterval);  // only the calls below tick
     bench::paintAndSync();
-    bench::PaintCount paints(game.window);
+    test_support::PaintCount paints(bench::tileButtons(game.window));
     double tickNs = 0;
     for (auto _ : state) {
         bench::timeIteration(state, tickNs, [&game] {
@@ -77,7 +78,7 @@ void AnimationTick(benchmark::State& state) {
         });
     }
     // Each tick must have painted every tile button.
-    if (paints.buttons() < static_cast<long>(state.iterations()) * pendix::game::frmHaupt::kCells)
+    if (paints.total() < static_cast<long>(state.iterations()) * pendix::game::frmHaupt::kCells)
         state.SkipWithError("the board did not repaint");
     bench::reportMs(state, "tick_ms", tickNs);
 }

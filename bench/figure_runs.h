@@ -18,6 +18,15 @@ void timedRuns(benchmark::internal::Benchmark* figure) {
         ->ReportAggregatesOnly(true);
 }
 
+// A figure whose every run starts programs afresh: one run a repetition, the
+// median of `Repetitions` reported.
+//
+//     RegisterBenchmark(name, PeakMemory, program)->Apply(bench::singleRuns<3>);
+template <int Repetitions>
+void singleRuns(benchmark::internal::Benchmark* figure) {
+    figure->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+}
+
 // Times `action` as this iteration's time, adds it to `totalNs` and returns it.
 template <class Action>
 qint64 timeIteration(benchmark::State& state, double& totalNs, Action&& action) {

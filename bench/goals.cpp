@@ -1,6 +1,7 @@
 #include "goals.h"
 
 #include "chooser_bench.h"
+#include "idle_bench.h"
 #include "programs.h"
 #include "start_bench.h"
 
@@ -86,6 +87,9 @@ std::vector<Goal> allGoals() {
         goals.push_back(
             {memoryBenchmarkName(program), program.executable + " peak memory", "peak_MB", "MB", "", "", "", true, 80});
     }
+    for (const IdleScene& scene : idleScenes())
+        goals.push_back({idleBenchmarkName(scene), scene.name + " sitting still, processor", "idle_ms_per_s", "ms/s",
+                         "floor", "floor_ms_per_s", "ratio", true, std::nullopt});
     return goals;
 }
 

@@ -3,6 +3,7 @@
 // platform when no display is given; `make bench` runs them under Xvfb as well.
 #include "bench_window.h"
 #include "goals.h"
+#include "idle_bench.h"
 #include "platform/application.h"
 #include "start_bench.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     if (!bench::useProgramFolder()) return 1;
     bench::StartPhaseTable phases;
     bench::registerProgramBenchmarks(phases);
+    bench::registerIdleBenchmarks();
     bench::GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

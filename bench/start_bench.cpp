@@ -3,13 +3,13 @@
 // size started the same way, and the program's peak memory over a short session.
 #include "start_bench.h"
 
+#include "figure_runs.h"
 #include "process/program_run.h"
 #include "programs.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 namespace bench {
@@ -18,22 +18,6 @@ namespace {
 constexpr int kPaintTimeoutMs = 30000;
 constexpr auto kSettle = std::chrono::milliseconds(400);  // for the program to answer one user action
 constexpr auto kDrive = std::chrono::seconds(3);
-
-bool haveDisplay(benchmark::State& state) {
-    if (std::getenv("DISPLAY")) return true;
-    state.SkipWithError("no X display (make bench runs these under Xvfb)");
-    return false;
-}
-
-Launch programLaunch(const Program& program, bool startPhases = false) {
-    return {std::string(PENDIX_PROGRAM_DIR) + '/' + program.executable, {}, program.windowTitle, PENDIX_PROGRAM_DIR,
-            startPhases};
-}
-
-Launch bareLaunch(const FirstPaint& size) {
-    return {PENDIX_BARE_WINDOW, {std::to_string(size.width), std::to_string(size.height), "bare"}, "bare",
-            PENDIX_PROGRAM_DIR};
-}
 
 struct Started {
     LoggedStart logged;
@@ -96,19 +80,6 @@ void ProgramStart(benchmark::State& state, const Program& program, StartPhaseTab
     state.counters["wall_ratio"] = programMs / bareMs;
 }
 
-bool perform(const UserAction& action, const FirstPaint& window) {
-    const std::string id = std::to_string(window.windowId);
-    if (action.kind == UserAction::Kind::Click) {
-        const int x = window.clientX + action.xTwips / 15;
-        const int y = window.clientY + action.yTwips / 15;
-        // Raised and focused first, so the click does not depend on where the window manager put it.
-        return xdotool({"windowraise", id, "windowfocus", id, "mousemove", "--window", id, std::to_string(x), std::to_string(y), "click",
-                        "1"});
-    }
-    return xdotool(
-        {"windowfocus", id, "key", "--delay", "5", "--repeat", std::to_string(action.repeat), action.keys});
-}
-
 void PeakMemory(benchmark::State& state, const Program& program) {
     if (!haveDisplay(state)) return;
     double peakKb = 0;
@@ -144,16 +115,9 @@ void registerProgramBenchmarks(StartPhaseTable& phases) {
                                      [&program, &phases](benchmark::State& state) {
                                          ProgramStart(state, program, phases);
                                      })
-            ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
-            ->Iterations(1)
-            ->Repetitions(11)
-            ->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark(memoryBenchmarkName(program).c_str(), PeakMemory, program)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->Repetitions(3)
-            ->ReportAggregatesOnly(true);
+            ->Apply(singleRuns<11>);
+        benchmark::RegisterBenchmark(memoryBenchmarkName(program).c_str(), PeakMemory, program)->Apply(singleRuns<3>);
     }
 }
 

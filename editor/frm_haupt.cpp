@@ -125,7 +125,7 @@ void frmHaupt::designTabs() {
     SSTab.setTab(kNameTab);
 
     SSTab.place(lblLevelName, kNameTab, {120, 480, 14775, 375});
-    lblLevelName.setCaption(QStringLiteral("Level: Blanko"));
+    lblLevelName.setCaption(QStringLiteral("Level: ") + QString::fromLatin1(kBlankLevelTitle));
     lblLevelName.setFont({QStringLiteral("Arial"), 15.75});
     lblLevelName.setToolTip(QStringLiteral("Doppelklicken sie auf den Level - Namen, um ihn zu ändern."));
 
@@ -238,7 +238,7 @@ void frmHaupt::Form_Load() {
         return;
     }
     AnimFrame.fill(1);
-    LevelName = QStringLiteral("Blanko");
+    LevelName = QString::fromLatin1(kBlankLevelTitle);
     platform::setDefaultCursor();
 }
 

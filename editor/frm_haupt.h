@@ -24,6 +24,7 @@
 #include "platform/controls/tab_strip.h"
 #include "platform/controls/timer.h"
 #include "platform/form.h"
+#include "shared/data_paths.h"
 #include "shared/level_format/level_lines.h"
 #include "shared/tile_catalogue.h"
 
@@ -100,7 +101,7 @@ public:
     std::int16_t StartPos = 0;  // start cell
     std::int16_t StartDir = 0;  // start direction 1..8; 0: no start set
     std::int16_t EndPos = 0;    // end cell; 0 also before any end was set
-    QString LevelName = QStringLiteral("Blanko");
+    QString LevelName = QString::fromLatin1(kBlankLevelTitle);
     QString LevelFileName;  // the file name under "\lvlneu\"; empty: saving asks for one
     // 0 no tool, 101..933 the tile code to place, 1000 + cell while that transporter waits for its target.
     std::int16_t SelectedCode = kNoTool;

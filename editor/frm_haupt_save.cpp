@@ -143,8 +143,9 @@ void frmHaupt::lblLevelName_DblClick() {
         // One wait for the whole question: it stays through a refusal and the next question.
         if (!waiting) platform::setWaitCursor();
         waiting = true;
-        if (LevelName == QStringLiteral("Blanko")) {
-            exclaim(*this, QStringLiteral("Der Name ~Blanko~ kann als Level - Name leider nicht verwendet werden!"),
+        if (const QString blank = QString::fromLatin1(kBlankLevelTitle); LevelName == blank) {
+            exclaim(*this, QStringLiteral("Der Name ~") + blank +
+                        QStringLiteral("~ kann als Level - Name leider nicht verwendet werden!"),
                     kSorry);
             continue;
         }

@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const pendix::LevelLinesRead lines = pendix::readLevelLinesBytes(bytes);
     require(lines.ok());
-    const pendix::game::LevelRead game = pendix::game::readLevelBytes(bytes);
+    const auto game = pendix::game::readLevelBytes(bytes);
     require(game.ok() || !game.message.empty());
     return 0;
 }

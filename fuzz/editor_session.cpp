@@ -2,6 +2,7 @@
 
 #include "platform/main_form.h"
 #include "platform/paths.h"
+#include "shared/data_paths.h"
 #include "shared/tile_catalogue.h"
 
 #include <QDir>
@@ -111,7 +112,7 @@ QString EditorSession::levelPath(const QString& name) const { return levelFolder
 
 void EditorSession::resetState() {
     pendix::editor::frmHaupt& window = editor();
-    window.LevelName = QStringLiteral("Blanko");
+    window.LevelName = QString::fromLatin1(pendix::kBlankLevelTitle);
     window.LevelFileName.clear();
     window.StartPos = 0;
     window.StartDir = 0;

@@ -96,9 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> lines = platform::splitLines(bytes);
     const pendix::LevelLinesRead file = pendix::readLevelLines(lines);
     if (file.ok()) saveAndReadAgain(file.level);
-    const pendix::game::LevelRead read = pendix::game::readLevel(lines);
-    require(read.ok() || file.ok() == (read.error == pendix::game::LevelError::StartOffBoard ||
-                                       read.error == pendix::game::LevelError::EndOffBoard));
+    const auto read = pendix::game::readLevel(lines);
+    require(read.ok() || file.ok() == (read.error == pendix::LevelError::StartOffBoard ||
+                                       read.error == pendix::LevelError::EndOffBoard));
     if (!read.ok()) {
         require(!read.message.empty());
         return 0;

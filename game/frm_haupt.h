@@ -91,7 +91,7 @@ public:
     // --- Operations -------------------------------------------------------------
     // Clears tiles and overlays only; counter, timers, title and state stay.
     void ClearBoard();
-    // Draws the level file at `path` (a data path "\lev1-9\level1.lvl" or a full path)
+    // Draws the level file at `path` (a data path "\lev1-9\level1.lev" or a full path)
     // onto the cleared board. A file it cannot use leaves the board cleared with a message.
     void LoadLevel(const QString& path);
     // One step of the driving car.

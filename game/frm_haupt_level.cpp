@@ -42,7 +42,7 @@ void frmHaupt::LoadLevel(const QString& path) {
         platform::setDefaultCursor();
         return;
     }
-    const LevelRead read = readLevel(file.lines);
+    const LevelRead<Level> read = readLevel(file.lines);
     if (!read.ok()) {
         refuseLevel(path, QString::fromStdString(read.message));
         platform::setDefaultCursor();

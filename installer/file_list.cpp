@@ -1,6 +1,6 @@
 #include "installer/file_list.h"
 
-#include "installer/cp1252.h"
+#include "platform/files/cp1252.h"
 
 namespace pendix::installer {
 namespace {
@@ -12,7 +12,7 @@ bool isFileLine(const QString& name) {
 }
 
 void appendLine(QByteArray& out, const QString& line) {
-    out += QByteArray::fromStdString(utf8ToCp1252(line.toStdString()));
+    out += QByteArray::fromStdString(platform::toCp1252(line));
     out += "\r\n";
 }
 

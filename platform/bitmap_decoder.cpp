@@ -111,4 +111,39 @@ QImage decodePlainBitmap(std::string_view bytes) {
     return image;
 }
 
+// Every window animates its icon ten times a second, each frame read afresh; Qt's
+// reader would first ask each of its image formats whether the bytes are theirs.
+QImage decodePlainIcon(std::string_view bytes) {
+    constexpr std::size_t kDirectory = 6 + 16;  // the icon directory with its one entry
+    constexpr std::int32_t kLargest = 256;
+    if (bytes.size() < kDirectory || le16At(bytes, 0) != 0 || le16At(bytes, 2) != 1 || le16At(bytes, 4) != 1) return {};
+    const std::int32_t size = le32At(bytes, 14);
+    const std::int32_t offset = le32At(bytes, 18);
+    constexpr std::int32_t kInfoHeader = 40;
+    if (offset < static_cast<std::int32_t>(kDirectory) || size < kInfoHeader ||
+        static_cast<std::size_t>(offset) + static_cast<std::size_t>(size) > bytes.size())
+        return {};
+    const std::string_view dib = bytes.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(size));
+    const std::int32_t width = le32At(dib, 4);
+    const std::int32_t doubleHeight = le32At(dib, 8);  // the colour rows and the mask rows
+    if (le32At(dib, 0) != kInfoHeader || le16At(dib, 12) != 1 || le16At(dib, 14) != 32 || le32At(dib, 16) != 0 ||
+        width <= 0 || width > kLargest || doubleHeight <= 0 || doubleHeight % 2 != 0 || doubleHeight > 2 * kLargest)
+        return {};
+    const std::int32_t height = doubleHeight / 2;
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    if (kInfoHeader + stride * static_cast<std::size_t>(height) > dib.size()) return {};
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull()) return {};
+    // Blue, green, red and alpha per pixel are a 0xAARRGGBB word in little-endian memory; rows bottom up.
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the pixels are copied as little-endian words");
+    bool anyAlpha = false;
+    for (std::int32_t y = 0; y < height; ++y) {
+        uchar* row = image.scanLine(y);
+        std::memcpy(row, dib.data() + kInfoHeader + stride * static_cast<std::size_t>(height - 1 - y), stride);
+        for (std::size_t alpha = 3; alpha < stride && !anyAlpha; alpha += 4) anyAlpha = row[alpha] != 0;
+    }
+    // Alpha all nought: an old icon whose shape is in its mask, which Qt's reader knows.
+    return anyAlpha ? image : QImage();
+}
+
 }  // namespace platform

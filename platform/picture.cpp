@@ -66,6 +66,10 @@ public:
             picture.pixmap_ = QPixmap::fromImage(std::move(plain));  // already in the screen's format: no copy
             return picture;                                          // its icon is made when asked for
         }
+        if (QImage icon = decodePlainIcon(*bytes); !icon.isNull()) {
+            picture.pixmap_ = QPixmap::fromImage(std::move(icon));  // one image: its icon is made when asked for
+            return picture;
+        }
         const IconDirectory directory = readIconDirectory(*bytes);
         switch (directory.verdict) {
         case IconDirectory::Verdict::Fits: {
@@ -140,6 +144,17 @@ Picture loadPictureFile(const QString& path) {
     if (path.isEmpty()) return {};
     const PictureTiming timing;
     return PictureReader::readOrBlank(path, pictureBytesAt(path));
+}
+
+Picture unreadPicture(std::string_view dataPath) {
+    Picture picture;
+    picture.sourcePath_ = pathText(dataPath);
+    picture.unread_ = !dataPath.empty();
+    return picture;
+}
+
+Picture readPicture(const Picture& picture) {
+    return picture.isUnread() ? loadPicture(picture.sourcePath().toStdString()) : picture;
 }
 
 Picture drawnPicture(const QString& name, const QPixmap& pixmap) {

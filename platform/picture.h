@@ -28,12 +28,16 @@ public:
 
     // Made in code rather than read from a file ("stored with the window").
     bool isDrawn() const { return drawn_; }
+    // Named but not read yet (see unreadPicture).
+    bool isUnread() const { return unread_; }
 
 private:
     friend class PictureReader;
     friend Picture drawnPicture(const QString& name, const QPixmap& pixmap);
+    friend Picture unreadPicture(std::string_view dataPath);
     QString sourcePath_;
     bool drawn_ = false;
+    bool unread_ = false;
     QPixmap pixmap_;
     QIcon icon_;  // only for a file of several images; one image makes its icon when asked
 };
@@ -46,6 +50,13 @@ private:
 Picture loadPicture(std::string_view dataPath);
 // The same, but a missing file, a missing folder or bytes that are no picture give nothing.
 std::optional<Picture> tryLoadPicture(std::string_view dataPath);
+
+// A data path's picture whose file is not read yet: empty, but it knows its path.
+// A control that cannot be seen keeps one until it comes into view, and only then
+// has readPicture read the file.
+Picture unreadPicture(std::string_view dataPath);
+// An unread picture read now, as loadPicture reads it; any other as it is.
+Picture readPicture(const Picture& picture);
 
 // A picture made in code, such as a window's own icon or a picture stored with
 // the window: no file behind it, so nothing can be missing. `name` stands where a

@@ -39,6 +39,9 @@ inline std::string builtInLevelPath(int number) { return "\\lev1-9\\level" + std
 inline constexpr std::string_view kOwnLevelFolder = "\\lvlneu";
 inline constexpr std::string_view kLevelFileEnding = ".lvl";
 inline constexpr std::string_view kBlankLevelName = "blanko.lvl";
+// The name on that board's first line: the editor's level name until a level is
+// loaded or named, and a name it never gives a level.
+inline constexpr std::string_view kBlankLevelTitle = "Blanko";
 inline std::string ownLevelPath(std::string_view fileName) {
     return std::string(kOwnLevelFolder) + "\\" + std::string(fileName);
 }

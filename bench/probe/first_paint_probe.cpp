@@ -60,6 +60,8 @@ protected:
 
 private:
     void report(QWidget& window) {
+        // Done watching: a program left running (the idle figures) pays nothing more for it.
+        qApp->removeEventFilter(this);
         syncWithWindowSystem();
         FirstPaint paint = describe(window);
         paint.monotonicNs = monotonicNow();

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 extern char** environ;
@@ -139,6 +140,19 @@ std::optional<FirstPaint> RunningProgram::waitForFirstPaint(int timeoutMs) {
         received.append(chunk, static_cast<std::size_t>(got));
     }
     return std::nullopt;
+}
+
+std::int64_t RunningProgram::cpuNs() const {
+    if (pid_ < 0) return -1;
+    // Each thread's time on the processor, to the nanosecond (the first field of its schedstat).
+    std::int64_t total = 0;
+    std::error_code error;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task", error)) {
+        std::ifstream schedstat(thread.path() / "schedstat");
+        std::int64_t ns = 0;
+        if (schedstat >> ns) total += ns;
+    }
+    return error ? -1 : total;
 }
 
 long RunningProgram::endAndPeakKb() {

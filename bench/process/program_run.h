@@ -36,6 +36,8 @@ public:
     std::optional<FirstPaint> waitForFirstPaint(int timeoutMs);
     // Everything the program and the probe wrote to the report pipe so far.
     const std::string& reported() const { return received_; }
+    // The processor time the program's threads have used so far, in nanoseconds, or -1.
+    std::int64_t cpuNs() const;
     // Ends the program (SIGKILL) and returns its peak resident memory in kB, or -1.
     long endAndPeakKb();
 

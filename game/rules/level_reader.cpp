@@ -6,29 +6,19 @@
 namespace pendix::game {
 namespace {
 
-LevelRead failure(LevelError error, std::string message) {
-    LevelRead read;
-    read.error = error;
-    read.message = std::move(message);
-    return read;
-}
-
 std::string offBoardMessage(std::string_view what, int cell) {
     return "Die " + std::string(what) + " " + std::to_string(cell) + " liegt nicht auf dem Spielfeld (0 bis 399).";
 }
 
-LevelRead boardOf(const LevelLinesRead& file) {
-    if (!file.ok()) {
-        const bool tooShort = file.error == LevelLinesError::TooFewLines;
-        return failure(tooShort ? LevelError::TooFewLines : LevelError::ValueOutOfRange, file.message);
-    }
+LevelRead<Level> boardOf(const LevelLinesRead& file) {
+    if (!file.ok()) return LevelRead<Level>::refused(file.error, file.message);
     const LevelLines& lines = file.level;
     if (!isOnBoard(lines.startPos))
-        return failure(LevelError::StartOffBoard, offBoardMessage("Startposition", lines.startPos));
+        return LevelRead<Level>::refused(LevelError::StartOffBoard, offBoardMessage("Startposition", lines.startPos));
     if (!isOnBoard(lines.endPos))
-        return failure(LevelError::EndOffBoard, offBoardMessage("Zielposition", lines.endPos));
+        return LevelRead<Level>::refused(LevelError::EndOffBoard, offBoardMessage("Zielposition", lines.endPos));
 
-    LevelRead read;
+    LevelRead<Level> read;
     Level& level = read.level;
     level.name = lines.name;
     for (int i = 0; i < kCellCount; ++i) level.cells[static_cast<std::size_t>(i)] = readCell(lines.cellLine(i));
@@ -58,8 +48,8 @@ LevelCell readCell(std::string_view line) {
     return cell;
 }
 
-LevelRead readLevel(std::span<const std::string> lines) { return boardOf(readLevelLines(lines)); }
+LevelRead<Level> readLevel(std::span<const std::string> lines) { return boardOf(readLevelLines(lines)); }
 
-LevelRead readLevelBytes(std::string_view bytes) { return boardOf(readLevelLinesBytes(bytes)); }
+LevelRead<Level> readLevelBytes(std::string_view bytes) { return boardOf(readLevelLinesBytes(bytes)); }
 
 }  // namespace pendix::game

@@ -30,22 +30,13 @@ struct Level {
     std::string endMarker;   // end cell's picture instead of its tile, "" unless its line reads 101..111
 };
 
-enum class LevelError { None, TooFewLines, ValueOutOfRange, StartOffBoard, EndOffBoard };
-
-struct LevelRead {
-    Level level;  // complete only when ok()
-    LevelError error = LevelError::None;
-    std::string message;  // German (UTF-8) description of the error, without the file name
-    bool ok() const { return error == LevelError::None; }
-};
-
 // The first 404 lines (without their line breaks) make the level; later ones are
 // ignored. Besides what the shared layout refuses (too few lines, a number beyond
-// 16 bits), start and end cell must lie on the board, else nothing is drawn: the
-// game would otherwise place the car outside.
-LevelRead readLevel(std::span<const std::string> lines);
+// 16 bits), start and end cell must lie on the board (StartOffBoard, EndOffBoard),
+// else nothing is drawn: the game would otherwise place the car outside.
+LevelRead<Level> readLevel(std::span<const std::string> lines);
 // The same from a file's bytes; CR LF, a lone CR or a lone LF end a line.
-LevelRead readLevelBytes(std::string_view bytes);
+LevelRead<Level> readLevelBytes(std::string_view bytes);
 
 // One cell line as the board shows it.
 LevelCell readCell(std::string_view line);

@@ -1,7 +1,8 @@
 #include "installer/output/level_output.h"
 
-#include "installer/cp1252.h"
 #include "installer/level_source.h"
+#include "platform/files/cp1252.h"
+#include "shared/data_paths.h"
 #include "shared/level_format/level_writer.h"
 
 namespace pendix::installer {
@@ -15,8 +16,8 @@ std::optional<QByteArray> levelFromSource(std::string_view sourceText, const QSt
                          .arg(sourceName, QString::fromStdString(why));
         return std::nullopt;
     }
-    const std::string bytes =
-        levelFileBytes(utf8ToCp1252(level->name), level->cells, level->start, level->startDirection, level->end);
+    const std::string bytes = levelFileBytes(platform::toCp1252(QString::fromStdString(level->name)), level->cells,
+                                             level->start, level->startDirection, level->end);
     return QByteArray::fromStdString(bytes);
 }
 
@@ -24,7 +25,7 @@ QByteArray blankTemplateLevel() {
     // Start direction 0 is the editor's own "no start set": the template then
     // shows no car, and saving asks for a start first, as on a fresh editor.
     const std::array<std::string, kCellCount> empty{};
-    return QByteArray::fromStdString(levelFileBytes("Blanko", empty, 0, 0, 0));
+    return QByteArray::fromStdString(levelFileBytes(kBlankLevelTitle, empty, 0, 0, 0));
 }
 
 }  // namespace pendix::installer

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QPainter>
 
+#include <functional>
 #include <utility>
 
 namespace platform {
@@ -17,6 +18,18 @@ public:
     QPixmap pixmap;
     QColor back;
     QColor fore;
+    std::function<void()> shown;
+
+    // Shows another picture: only where the old or the new one stands is painted
+    // again, so that the neighbours a tile button overlaps by a pixel are not.
+    void changePixmap(const QPixmap& changed) {
+        const QRect before = pictureRect();
+        pixmap = changed;
+        if (text().isEmpty())
+            update(before.united(pictureRect()));
+        else
+            update();  // the caption moves with the picture's height
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -35,6 +48,24 @@ protected:
         }
         if (isDown()) painter.fillRect(rect(), QColor(0, 0, 0, 48));
     }
+    bool event(QEvent* event) override {
+        const bool handled = QAbstractButton::event(event);
+        // The style's polish takes the mark off a button; without it a repaint
+        // of the face paints whatever it covers first, its neighbours' edges too.
+        if (event->type() == QEvent::Polish) setAttribute(Qt::WA_OpaquePaintEvent);
+        return handled;
+    }
+    void showEvent(QShowEvent* event) override {
+        QAbstractButton::showEvent(event);
+        if (shown) shown();
+    }
+
+private:
+    // Where a picture without a caption stands: centred, unscaled.
+    QRect pictureRect() const {
+        if (pixmap.isNull()) return {};
+        return {(width() - pixmap.width()) / 2, (height() - pixmap.height()) / 2, pixmap.width(), pixmap.height()};
+    }
 };
 
 using FaceWidget = detail::EventWidget<GraphicalFace>;
@@ -45,6 +76,9 @@ QWidget* GraphicalButton::createWidget(QWidget* parent) {
     auto* face = new FaceWidget(this, parent);
     face->setFocusPolicy(Qt::StrongFocus);
     face->whileOwned(&QAbstractButton::clicked, [this](bool) { raiseClick(); });
+    face->shown = [this, face] {
+        if (face->owner()) readOnSight();
+    };
     return face;
 }
 
@@ -66,8 +100,23 @@ void GraphicalButton::setPicture(Picture picture) {
     auto* face = as<FaceWidget>();
     const QPixmap& pixmap = props_.picture.pixmap();
     if (!face || face->pixmap.cacheKey() == pixmap.cacheKey()) return;  // the same picture: nothing to paint
-    face->pixmap = pixmap;
-    face->update();
+    face->changePixmap(pixmap);
+}
+
+bool GraphicalButton::showPicture(std::string_view dataPath) {
+    const QWidget* face = widget();
+    if (!face || !face->isVisible()) {
+        setPicture(unreadPicture(dataPath));
+        return true;
+    }
+    auto picture = tryLoadPicture(dataPath);
+    if (!picture) return false;
+    setPicture(std::move(*picture));
+    return true;
+}
+
+void GraphicalButton::readOnSight() {
+    if (props_.picture.isUnread()) setPicture(readPicture(props_.picture));
 }
 
 void GraphicalButton::setCaption(const QString& caption) {

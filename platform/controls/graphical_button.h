@@ -7,6 +7,8 @@
 #include "platform/controls/control.h"
 #include "platform/picture.h"
 
+#include <string_view>
+
 namespace platform {
 
 class GraphicalButton : public Control {
@@ -15,6 +17,11 @@ public:
 
     const Picture& picture() const { return props_.picture; }
     void setPicture(Picture picture);  // by value: a picture just loaded is moved in
+    // The picture of a data path, read from disk now when the button can be seen,
+    // else when it comes into view (its tab page brought to the front, its window
+    // shown); picture() names it at once. False, and the picture as it was, when
+    // the button can be seen and the file cannot be read.
+    bool showPicture(std::string_view dataPath);
     const QString& caption() const { return props_.caption; }
     void setCaption(const QString& caption);
 
@@ -26,6 +33,9 @@ protected:
     bool isButton() const override { return true; }
 
 private:
+    // An unread picture read now that the face comes into view.
+    void readOnSight();
+
     struct Props {
         Picture picture;
         QString caption;

@@ -1,6 +1,5 @@
 #include "tile_animation.h"
 
-#include "platform/picture.h"
 #include "shared/animation/tile_tag.h"
 #include "shared/tile_catalogue.h"
 
@@ -30,15 +29,17 @@ void animateTile(platform::GraphicalButton& button, std::int16_t& counter) {
     const int frames = animationFrameCount(kind);
     if (counter < 1 || counter > frames) return;
     const int next = counter == frames ? 1 : counter + 1;
-    auto picture = platform::tryLoadPicture(framePath(kind, next));
-    if (!picture) return;
-    button.setPicture(*picture);
+    if (!button.showPicture(framePath(kind, next))) return;
     counter = static_cast<std::int16_t>(next);
 }
 
 void AnimateTiles(platform::ControlArray<platform::GraphicalButton>& buttons, std::span<std::int16_t> counters) {
     const int count = static_cast<int>(counters.size());
-    for (int i = 0; i < count; ++i) animateTile(buttons(i), counters[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < count; ++i) {
+        std::int16_t& counter = counters[static_cast<std::size_t>(i)];
+        // Most board cells never held an animated tile: their tags need no reading.
+        if (counter != 0) animateTile(buttons(i), counter);
+    }
 }
 
 }  // namespace pendix

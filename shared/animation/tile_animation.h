@@ -6,10 +6,14 @@
 // only once the picture is set. A counter of 0 or above N, and every other Tag,
 // leave the button alone. Only pictures and counters change.
 //
-// A frame file that is missing or cannot be read: the button keeps its picture
-// and its counter, so it tries the same frame again on the next tick.
+// Frames are read from disk at every change, as every picture is, but only for a
+// button that can be seen: one that cannot (its tab page behind another) reads no
+// file, and its counter goes on, so it reads the right frame when it comes into
+// view (graphical_button.h).
 //
-// Frames are read from disk at every change, as every picture is.
+// A frame file that is missing or cannot be read, on a button that can be seen:
+// the button keeps its picture and its counter, so it tries the same frame again
+// on the next tick. One that comes into view on such a frame shows none.
 #include "platform/controls/control_array.h"
 #include "platform/controls/graphical_button.h"
 

@@ -18,19 +18,12 @@ std::string_view trimmedName(std::string_view line) {
     return line;
 }
 
-LevelLinesRead failure(LevelLinesError error, std::string message) {
-    LevelLinesRead read;
-    read.error = error;
-    read.message = std::move(message);
-    return read;
-}
-
 }  // namespace
 
 LevelLinesRead readLevelLines(std::span<const std::string> lines) {
     if (lines.size() < static_cast<std::size_t>(kLevelLineCount))
-        return failure(LevelLinesError::TooFewLines,
-                       "Die Datei hat nur " + std::to_string(lines.size()) + " von 404 Zeilen.");
+        return LevelLinesRead::refused(LevelError::TooFewLines,
+                                       "Die Datei hat nur " + std::to_string(lines.size()) + " von 404 Zeilen.");
 
     struct Number {
         int line;
@@ -45,9 +38,9 @@ LevelLinesRead readLevelLines(std::span<const std::string> lines) {
         if (!whole) {
             // A value beyond any double has no text of its own: name only the line.
             const std::string shown = std::isfinite(value) ? numberText(value) + " " : "";
-            return failure(LevelLinesError::ValueOutOfRange, "Der Wert " + shown + "in Zeile " +
-                                                                 std::to_string(number.line) + " (" + number.meaning +
-                                                                 ") liegt nicht im Bereich von -32768 bis 32767.");
+            return LevelLinesRead::refused(LevelError::ValueOutOfRange,
+                                           "Der Wert " + shown + "in Zeile " + std::to_string(number.line) + " (" +
+                                               number.meaning + ") liegt nicht im Bereich von -32768 bis 32767.");
         }
         number.value = *whole;
     }

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace pendix {
 
@@ -39,14 +40,29 @@ struct LevelLines {
     const std::string& cellLine(int cell) const { return lines[static_cast<std::size_t>(kFirstCellLine - 1 + cell)]; }
 };
 
-enum class LevelLinesError { None, TooFewLines, ValueOutOfRange };
+// Why a level file is refused: the shared layout refuses too few lines and a
+// number beyond 16 bits; a program's own reading may refuse a start or an end off
+// the board.
+enum class LevelError { None, TooFewLines, ValueOutOfRange, StartOffBoard, EndOffBoard };
 
-struct LevelLinesRead {
-    LevelLines level;  // complete only when ok()
-    LevelLinesError error = LevelLinesError::None;
+// A level as a reading gives it: the shared layout's lines, or a program's own
+// reading of them.
+template <class Content>
+struct LevelRead {
+    Content level;  // complete only when ok()
+    LevelError error = LevelError::None;
     std::string message;  // German (UTF-8) description of the error, without the file name
-    bool ok() const { return error == LevelLinesError::None; }
+    bool ok() const { return error == LevelError::None; }
+
+    static LevelRead refused(LevelError error, std::string message) {
+        LevelRead read;
+        read.error = error;
+        read.message = std::move(message);
+        return read;
+    }
 };
+
+using LevelLinesRead = LevelRead<LevelLines>;
 
 // The first 404 lines (without their line breaks) make the level; later ones are
 // ignored. Fewer lines, or a start, direction or end beyond 16 bits, refuse the file.

@@ -11,6 +11,7 @@
 // once; the help viewer is the real one, so a broken help file is really read.
 #include "editor/frm_haupt.h"
 #include "editor/frm_voz.h"
+#include "editor/rules/count_layout.h"
 #include "editor/rules/palette_layout.h"
 #include "editor/start.h"
 #include "platform/application.h"
@@ -198,6 +199,8 @@ TEST_P(EditorDamagedDataTest, ASessionGoesOnAndLosesNothing) {
     EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown.at(0).text.toStdString();
     expectComposed();
 
+    // The animated palette in view: only then are its frames read, a broken one among them.
+    bringTab(pendix::editor::paletteTab(pendix::Family::Animation));
     for (int tick = 0; tick < kTicks; ++tick) ASSERT_TRUE(e.Timer.fire());
     EXPECT_EQ(e.IconStep, 15);
     EXPECT_EQ(e.AnimCells[200], frameAfter(1, kTicks, c.damaged));
@@ -248,6 +251,7 @@ TEST_P(EditorDamagedDataTest, ASessionGoesOnAndLosesNothing) {
     auto& count = platform::instance<pendix::editor::frmVOz>();
     ASSERT_TRUE(count.isLoaded());
     EXPECT_EQ(count.txtIA.text(), QString::number(kComposed.size()));
+    test_support::clickTab(count.SSTab1, pendix::editor::countTab(pendix::Family::Animation));
     for (int tick = 0; tick < kTicks; ++tick) count.Timer.fire();
     EXPECT_EQ(count.IconStep, 15);
     EXPECT_EQ(count.AnimFrame[1], frameAfter(2, kTicks, c.damaged));

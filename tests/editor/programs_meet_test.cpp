@@ -88,7 +88,7 @@ TEST_F(ProgramsMeetTest, ALevelComposedInTheEditorIsWonInTheGame) {
     for (const int cell : {51, 52, 53, 54, 130, 131, 132, 157, 182})
         EXPECT_EQ(game.cmd(cell).picture().sourcePath(), editor.cmd(cell).picture().sourcePath()) << cell;
 
-    const pendix::game::LevelRead read = pendix::game::readLevel(file.lines);
+    const auto read = pendix::game::readLevel(file.lines);
     ASSERT_TRUE(read.ok()) << read.message;
     const auto plan = pendix::game::solver::solve(read.level);
     ASSERT_TRUE(plan.has_value());

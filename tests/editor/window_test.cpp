@@ -2,9 +2,13 @@
 // and the animation of its palette.
 #include "editor/rules/palette_layout.h"
 #include "editor_fixture.h"
+#include "platform/paths.h"
+#include "platform/picture.h"
 #include "shared/tile_catalogue.h"
+#include "tests/support/untouched_files.h"
 
 #include <QAction>
+#include <QImage>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -187,6 +191,39 @@ TEST_F(EditorTest, ThePaletteAnimatesFromTheFirstTickWhateverTabIsInFront) {
     EXPECT_EQ(editor.cmdAnimation(3).picture().sourcePath(), "\\bmp\\deko\\ani\\Ani0041.bmp");
     // The board does not animate until a tile is placed.
     for (int i = 0; i < 400; ++i) EXPECT_EQ(editor.AnimCells[static_cast<std::size_t>(i)], 0);
+}
+
+// Behind another tab the palette reads no frame, yet its frames go on: the tab
+// brought to the front shows at once the frame each button has come to.
+TEST_F(EditorTest, AHiddenPaletteReadsNoFrameAndShowsTheRightOneWhenItsTabComesUp) {
+    test_support::UntouchedFiles frames;
+    frames.watch(platform::resolveDataPath("\\bmp\\deko\\ani"));
+    for (int tick = 0; tick < 3; ++tick) editor.Timer.fire();
+    EXPECT_TRUE(frames.opened().empty()) << "a frame read for a palette out of view";
+    for (std::int16_t frame : editor.AnimFrame) EXPECT_EQ(frame, 4);
+
+    bringTab(pendix::editor::paletteTab(Family::Animation));
+    const struct {
+        int button;
+        const char* frame;
+    } shown[] = {{0, "\\bmp\\deko\\ani\\Ani0104.bmp"},
+                 {3, "\\bmp\\deko\\ani\\Ani0044.bmp"},
+                 {20, "\\bmp\\deko\\ani\\Ani2104.bmp"}};
+    for (const auto& c : shown) {
+        SCOPED_TRACE(c.button);
+        platform::GraphicalButton& button = editor.cmdAnimation(c.button);
+        EXPECT_EQ(button.picture().sourcePath(), c.frame);
+        const QImage frame = platform::loadPicture(c.frame).pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(frame.isNull());
+        const QImage face = button.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint at((face.width() - frame.width()) / 2, (face.height() - frame.height()) / 2);
+        EXPECT_EQ(face.copy(QRect(at, frame.size())), frame) << "the face shows another picture";
+    }
+    EXPECT_FALSE(frames.opened().empty());
+
+    editor.Timer.fire();
+    EXPECT_EQ(editor.cmdAnimation(0).picture().sourcePath(), "\\bmp\\deko\\ani\\Ani0105.bmp");
+    EXPECT_FALSE(editor.cmdAnimation(0).picture().isEmpty());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ TEST_F(GameWindowTest, LevelOneIsWonThroughTheWindow) {
     const auto file = platform::readTextFile(platform::programFolder() + "\\lev1-9\\level1.lev",
                                              {pendix::kLevelLineCount, pendix::kLevelFileMaxBytes});
     ASSERT_TRUE(file.ok());
-    const pendix::game::LevelRead read = pendix::game::readLevel(file.lines);
+    const auto read = pendix::game::readLevel(file.lines);
     ASSERT_TRUE(read.ok());
     const auto plan = pendix::game::solver::solve(read.level);
     ASSERT_TRUE(plan.has_value());

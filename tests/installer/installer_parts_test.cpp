@@ -1,10 +1,10 @@
-// The installer's parts on their own: the code page, the file-list writer, the
-// folder writer.
+// The installer's parts on their own: the code page of what it writes, the
+// file-list writer, the folder writer.
 #include "installer/art/decoration_art.h"
-#include "installer/cp1252.h"
 #include "installer/data_folder.h"
 #include "installer/file_list.h"
 #include "installer/install_data.h"
+#include "installer/output/level_output.h"
 #include "shared/motifs/grass.h"
 #include "shared/tile_catalogue.h"
 
@@ -16,18 +16,22 @@
 
 using namespace pendix::installer;
 
-TEST(Cp1252, EncodesLatinLettersAndMarksTheRest) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Level 1", "Level 1"},
-        {"Straßenbahn über Äcker", "Stra\xDF" "enbahn \xFC" "ber \xC4" "cker"},
-        {"5 € – „gut“", "5 \x80 \x96 \x84gut\x93"},
-        {"\u0081\u009d", "\x81\x9d"},  // unassigned bytes: the C1 controls of their number
-        {"Ελ", "??"},
-        {"🚗", "?"},
-        {"\xC3", "?"},          // a cut-off sequence
-        {"a\x80z", "a?z"},      // a stray continuation byte
-    };
-    for (const auto& [utf8, expected] : cases) EXPECT_EQ(utf8ToCp1252(utf8), expected) << utf8;
+// Level names and file-list lines are written in Windows-1252, the code page the
+// programs read them in (the encoder itself is the platform's, tested there).
+TEST(Cp1252, LevelNamesAndFileListLinesAreWrittenInTheCodePage) {
+    std::string source = "name: Süß – 5 € Öl 🚗\nstart: 0 3\nend: 1\nboard:\n";
+    for (int row = 0; row < pendix::kRows; ++row) {
+        for (int column = 0; column < pendix::kColumns; ++column) source += column == 0 ? "..." : " ...";
+        source += "\n";
+    }
+    QString error;
+    const std::optional<QByteArray> level = levelFromSource(source, QStringLiteral("probe"), &error);
+    ASSERT_TRUE(level) << error.toStdString();
+    EXPECT_TRUE(level->startsWith("S\xFC\xDF \x96 5 \x80 \xD6l ?\r\n")) << level->left(40).toStdString();
+
+    const std::vector<ListedFolder> folders{{"\\wav\\", {QStringLiteral("Maß.wav")}}};
+    EXPECT_EQ(fileListBytes({QStringLiteral("Müll.txt")}, folders),
+              QByteArray("[]\r\nM\xFCll.txt\r\n\r\n\\wav\\\r\nMa\xDF.wav\r\n\r\n"));
 }
 
 TEST(FileListBytes, WritesSectionsClosedByEmptyLines) {

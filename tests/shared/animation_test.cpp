@@ -5,6 +5,8 @@
 #include "tests/game/game_window_fixture.h"
 #include "tests/support/crafted_pictures.h"
 #include "tests/support/peak_memory.h"
+#include "tests/support/paint_count.h"
+#include "tests/support/untouched_files.h"
 
 #include <QWidget>
 
@@ -118,23 +120,6 @@ TEST_F(TileAnimation, WhichTagsAnimate) {
     }
 }
 
-TEST_F(TileAnimation, AMissingFrameKeepsPictureAndCounterUntilTheFileIsBack) {
-    folder.remove("\\bmp\\deko\\ani\\Ani0102.bmp");
-    OneTile tile("801", 1);
-    tile.tick();
-    EXPECT_EQ(tile.shown(), aniPath("Ani0101"));
-    EXPECT_EQ(tile.counter[0], 1);
-
-    folder.writeText("\\bmp\\deko\\ani\\Ani0102.bmp", "no picture");
-    tile.tick();
-    EXPECT_EQ(tile.counter[0], 1);
-
-    folder.writePicture("\\bmp\\deko\\ani\\Ani0102.bmp");
-    tile.tick();
-    EXPECT_EQ(tile.shown(), aniPath("Ani0102"));
-    EXPECT_EQ(tile.counter[0], 2);
-}
-
 TEST_F(TileAnimation, ASetAdvancesEveryAnimatedButtonAndNothingElse) {
     platform::ControlArray<platform::GraphicalButton> cmd;
     std::array<std::int16_t, 3> counters{1, 5, 3};
@@ -146,6 +131,95 @@ TEST_F(TileAnimation, ASetAdvancesEveryAnimatedButtonAndNothingElse) {
     EXPECT_EQ(cmd(2).picture().sourcePath(), aniPath("Ani0044"));
     EXPECT_EQ(counters, (std::array<std::int16_t, 3>{2, 5, 4}));
     EXPECT_EQ(cmd(1).tag(), "101");
+}
+
+// Board cell 0 of the shown game window, holding code 801 on frame 1 as a placer leaves it.
+class TileAnimationOnTheScreen : public game_test::GameWindowTest {
+protected:
+    TileAnimationOnTheScreen() : GameWindowTest(Data::OwnFolder) {
+        game.cmd(0).setTag("801");
+        game.cmd(0).setPicture(platform::loadPicture("\\bmp\\deko\\ani\\Ani0101.bmp"));
+        game.AnimCells[0] = 1;
+    }
+    void tick() { ASSERT_TRUE(game.Timer.fire()); }
+    const platform::Picture& shown() { return game.cmd(0).picture(); }
+    std::int16_t counter() { return game.AnimCells[0]; }
+};
+
+TEST_F(TileAnimationOnTheScreen, AMissingFrameKeepsPictureAndCounterUntilTheFileIsBack) {
+    folder().remove("\\bmp\\deko\\ani\\Ani0102.bmp");
+    tick();
+    EXPECT_EQ(shown().sourcePath(), aniPath("Ani0101"));
+    EXPECT_EQ(counter(), 1);
+
+    folder().writeText("\\bmp\\deko\\ani\\Ani0102.bmp", "no picture");
+    tick();
+    EXPECT_EQ(counter(), 1);
+
+    folder().writePicture("\\bmp\\deko\\ani\\Ani0102.bmp");
+    tick();
+    EXPECT_EQ(shown().sourcePath(), aniPath("Ani0102"));
+    EXPECT_FALSE(shown().isEmpty());
+    EXPECT_EQ(counter(), 2);
+}
+
+// A button that cannot be seen reads no frame; its counter goes on, and it reads
+// the frame it has come to once it is in view again.
+TEST_F(TileAnimationOnTheScreen, AButtonOutOfViewReadsNoFrameAndTheRightOneWhenItComesBack) {
+    test_support::UntouchedFiles frames;
+    frames.watch(folder().file("\\bmp\\deko\\ani"));
+    game.cmd(0).setVisible(false);
+    for (int i = 0; i < 3; ++i) tick();
+    EXPECT_TRUE(frames.opened().empty()) << frames.opened().front().toStdString();
+    EXPECT_EQ(counter(), 4);
+    EXPECT_EQ(shown().sourcePath(), aniPath("Ani0104"));
+    EXPECT_TRUE(shown().isEmpty());
+
+    game.cmd(0).setVisible(true);
+    EXPECT_EQ(shown().sourcePath(), aniPath("Ani0104"));
+    EXPECT_FALSE(shown().isEmpty());
+    EXPECT_EQ(frames.opened().size(), 1u);
+    tick();
+    EXPECT_EQ(shown().sourcePath(), aniPath("Ani0105"));
+    EXPECT_EQ(counter(), 5);
+}
+
+// Out of view the counter cannot wait before a frame it does not read: coming
+// back on a missing frame shows nothing there, and the next tick goes on.
+TEST_F(TileAnimationOnTheScreen, AButtonComingBackOnAMissingFrameShowsNoneAndGoesOn) {
+    folder().remove("\\bmp\\deko\\ani\\Ani0102.bmp");
+    game.cmd(0).setVisible(false);
+    tick();
+    EXPECT_EQ(counter(), 2);
+    game.cmd(0).setVisible(true);
+    EXPECT_EQ(shown().sourcePath(), aniPath("Ani0102"));
+    EXPECT_TRUE(shown().isEmpty());
+    tick();
+    EXPECT_EQ(shown().sourcePath(), aniPath("Ani0103"));
+    EXPECT_FALSE(shown().isEmpty());
+    EXPECT_EQ(counter(), 3);
+}
+
+// The game window on the installed folder, its tiles of full size. A tick repaints
+// the cells whose frame changed and none of the neighbours their buttons overlap
+// by a pixel.
+class BoardRepaint : public game_test::GameWindowTest {};
+
+TEST_F(BoardRepaint, ATickRepaintsTheAnimatedCellsAlone) {
+    game.mnuLevel5.click();
+    std::vector<const QWidget*> buttons;
+    std::vector<int> animated;
+    for (int i = 0; i < pendix::kCellCount; ++i) {
+        buttons.push_back(game.cmd(i).widget());
+        if (game.AnimCells[static_cast<std::size_t>(i)] != 0) animated.push_back(i);
+    }
+    ASSERT_EQ(animated.size(), 3u);
+    test_support::paintPending();
+    test_support::PaintCount paints(buttons);
+    ASSERT_TRUE(game.Timer.fire());
+    test_support::paintPending();
+    for (int cell : animated) EXPECT_EQ(paints.of(game.cmd(cell).widget()), 1) << "cell " << cell;
+    EXPECT_EQ(paints.total(), 3);
 }
 
 // The icon on the real windows: the speed dialog (unloaded at every close) and the game window.

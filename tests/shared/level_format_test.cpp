@@ -76,20 +76,20 @@ TEST(LevelLines, RefuseTooFewLinesAndNumbersBeyondSixteenBits) {
         int line;  // file line to change, 0 to cut the file to `keep` lines
         const char* text;
         std::size_t keep;
-        LevelLinesError error;
+        LevelError error;
         const char* message;
     };
     const Case cases[] = {
-        {0, "", 0, LevelLinesError::TooFewLines, "Die Datei hat nur 0 von 404 Zeilen."},
-        {0, "", 120, LevelLinesError::TooFewLines, "Die Datei hat nur 120 von 404 Zeilen."},
-        {0, "", 403, LevelLinesError::TooFewLines, "Die Datei hat nur 403 von 404 Zeilen."},
-        {kStartLine, "70000", 404, LevelLinesError::ValueOutOfRange,
+        {0, "", 0, LevelError::TooFewLines, "Die Datei hat nur 0 von 404 Zeilen."},
+        {0, "", 120, LevelError::TooFewLines, "Die Datei hat nur 120 von 404 Zeilen."},
+        {0, "", 403, LevelError::TooFewLines, "Die Datei hat nur 403 von 404 Zeilen."},
+        {kStartLine, "70000", 404, LevelError::ValueOutOfRange,
          "Der Wert 70000 in Zeile 402 (Startposition) liegt nicht im Bereich von -32768 bis 32767."},
-        {kDirectionLine, "1e300", 404, LevelLinesError::ValueOutOfRange,
+        {kDirectionLine, "1e300", 404, LevelError::ValueOutOfRange,
          "Der Wert 1E+300 in Zeile 403 (Startrichtung) liegt nicht im Bereich von -32768 bis 32767."},
-        {kEndLine, "-1e999", 404, LevelLinesError::ValueOutOfRange,
+        {kEndLine, "-1e999", 404, LevelError::ValueOutOfRange,
          "Der Wert in Zeile 404 (Zielposition) liegt nicht im Bereich von -32768 bis 32767."},
-        {kEndLine, "32767.5", 404, LevelLinesError::ValueOutOfRange,
+        {kEndLine, "32767.5", 404, LevelError::ValueOutOfRange,
          "Der Wert 32767.5 in Zeile 404 (Zielposition) liegt nicht im Bereich von -32768 bis 32767."},
     };
     for (const Case& c : cases) {
@@ -115,7 +115,7 @@ TEST(LevelLines, BytesEndTheirLinesWithCrLfCrOrLf) {
         EXPECT_EQ(read.level.endPos, 1);
     }
     EXPECT_EQ(readLevelLinesBytes("").message, "Die Datei hat nur 0 von 404 Zeilen.");
-    EXPECT_EQ(readLevelLinesBytes(crlf.substr(0, crlf.size() - 4)).error, LevelLinesError::TooFewLines);
+    EXPECT_EQ(readLevelLinesBytes(crlf.substr(0, crlf.size() - 4)).error, LevelError::TooFewLines);
 }
 
 TEST(NumberText, WholeNumbersPlainAndTheRestLikeTheOldRuntime) {

@@ -34,8 +34,8 @@ BuiltIn builtInLevel(int number) {
     const std::optional<LevelSource> source = parseLevelSource(text.str(), &error);
     if (!source) ADD_FAILURE() << path << ": " << error;
     BuiltIn built{source.value_or(LevelSource{}), {}};
-    const LevelRead read = readLevelBytes(levelFileBytes(built.source.name, built.source.cells, built.source.start,
-                                                         built.source.startDirection, built.source.end));
+    const auto read = readLevelBytes(levelFileBytes(built.source.name, built.source.cells, built.source.start,
+                                                    built.source.startDirection, built.source.end));
     if (!read.ok()) ADD_FAILURE() << path << ": " << read.message;
     built.level = read.level;
     return built;

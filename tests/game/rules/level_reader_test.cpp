@@ -75,7 +75,7 @@ TEST(LevelReader, ReadsNameStartDirectionEndAndTheirPictures) {
     lines[402] = std::string("7");
     lines[403] = "77";
     lines.push_back("this 405th line is never read");
-    const LevelRead read = readLevel(lines);
+    const auto read = readLevel(lines);
     ASSERT_TRUE(read.ok()) << read.message;
     EXPECT_EQ(read.level.name, "Erste Kurve \t");  // only blanks are trimmed
     EXPECT_EQ(read.level.startPos, 12);
@@ -107,7 +107,7 @@ TEST(LevelReader, EndMarkerOnlyOnAPlainStreetCarOnlyForDirectionsOneToEight) {
     for (const char* direction : {"0", "9", "-1"}) {
         std::vector<std::string> lines = emptyLevelLines();
         lines[402] = direction;
-        const LevelRead read = readLevel(lines);
+        const auto read = readLevel(lines);
         ASSERT_TRUE(read.ok());
         EXPECT_EQ(read.level.carPicture, "") << direction;
         EXPECT_EQ(std::to_string(read.level.startDir), direction);
@@ -138,7 +138,7 @@ TEST(LevelReader, BadFilesGiveAnErrorAndAGermanMessage) {
             lines.resize(120);
         else
             lines[c.line] = c.text;
-        const LevelRead read = readLevel(lines);
+        const auto read = readLevel(lines);
         EXPECT_EQ(read.error, c.error) << c.message;
         EXPECT_EQ(read.message, c.message);
     }
@@ -147,7 +147,7 @@ TEST(LevelReader, BadFilesGiveAnErrorAndAGermanMessage) {
 TEST(LevelReader, ReadsAFilesBytesOnTheSharedLineLayout) {
     std::string crlf;
     for (const std::string& line : emptyLevelLines()) crlf += line + "\r\n";
-    const LevelRead read = readLevelBytes(crlf + "405\r\n");
+    const auto read = readLevelBytes(crlf + "405\r\n");
     ASSERT_TRUE(read.ok()) << read.message;
     EXPECT_EQ(read.level.endPos, 1);
     EXPECT_EQ(read.level.name, "Leer");
