@@ -5,13 +5,15 @@
 # without a screen, a window manager on it, input for the programs under it, and
 # the X client headers.
 # With package names as arguments it installs those instead (`make soak` names its own).
+# clang builds the fuzzers and the sanitizer build; llvm brings llvm-symbolizer, which
+# turns the sanitizers' stacks into function names and lines.
 set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-noto-color-emoji
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev llvm
 )
 if [ "${1:-}" = bench ]; then
   packages+=(xvfb openbox xdotool libxcb1-dev)
