@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -30,10 +29,14 @@ std::vector<std::filesystem::path> inputsOf(const std::filesystem::path& place)
     return inputs;
 }
 
+// In a buffer of exactly the file's size, as libFuzzer hands an input over: a read
+// past its end meets AddressSanitizer's red zone, not a grown buffer's spare room.
 std::vector<std::uint8_t> bytesOf(const std::filesystem::path& file)
 {
+    std::vector<std::uint8_t> bytes(std::filesystem::file_size(file));
     std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 # `install-deps.sh bench` adds what only the benchmarks need: input for the
 # programs under X, and the X client headers.
 # With package names as arguments it installs those instead (`make soak` names its own).
+# clang builds the fuzzers and the sanitizer build; llvm brings llvm-symbolizer, which
+# turns the sanitizers' stacks into function names and lines.
 set -euo pipefail
 packages=(
   cmake make g++ pkg-config
@@ -13,7 +15,7 @@ packages=(
   pulseaudio pulseaudio-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-noto-color-emoji
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev llvm
   xvfb openbox python3-xlib
 )
 if [ "${1:-}" = bench ]; then

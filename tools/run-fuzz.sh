@@ -28,10 +28,11 @@ max_len=${FUZZ_MAX_LEN:-4096}
 merge=0
 [ "${1:-}" = "--merge" ] && merge=1
 
-# Everything is built with coverage and sanitizers, so the code under test is
-# instrumented as well as the targets themselves.
+# Everything is built with coverage and with the sanitizer build's sanitizers, so
+# the code under test is instrumented as well as the targets themselves.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DPENDIX_FUZZ=ON \
-  "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer -fsanitize-coverage-ignorelist=$root/fuzz/coverage_ignore.txt" \
+  -DPENDIX_SANITIZE=ON \
+  "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=$root/fuzz/coverage_ignore.txt" \
   >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/%/_fuzz}"
 

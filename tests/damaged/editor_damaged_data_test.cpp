@@ -146,7 +146,7 @@ void EditorDamagedDataTest::expectPicturesBrokenOnlyWhereTheirFileIs() {
     frmHaupt& e = editor();
     // A bitmap cut short may still show its first rows.
     if (GetParam().damaged.damage == Damage::CutShort) return;
-    const auto check = [this](const platform::Picture& picture, const std::string& where) {
+    const auto check = [](const platform::Picture& picture, const std::string& where) {
         if (picture.sourcePath().isEmpty()) return;
         EXPECT_EQ(picture.isEmpty(), breaks(GetParam().damaged, picture.sourcePath().toStdString()))
             << where << " shows " << picture.sourcePath().toStdString();

@@ -59,7 +59,7 @@ TEST_F(LevelChooserKeys, ArrowKeysPickAFileAndEnterInTheFileListHandsItBack) {
 }
 
 TEST_F(LevelChooserKeys, EnterInTheFolderListIsOkAndOpensNoFolder) {
-    openActive([this](frmLevelauswahl& c) {
+    openActive([](frmLevelauswahl& c) {
         test_support::pressKey(c.filDateien.widget(), Qt::Key_Tab);
         ASSERT_EQ(c.window()->focusWidget(), c.dirVerzeichnisse.widget());
         test_support::pressKey(c.dirVerzeichnisse.widget(), Qt::Key_Down);
