@@ -113,7 +113,7 @@ TEST_F(PictureBombs, ATileBitmapNamingHugeImagesLeavesItsCellsBare) {
         EXPECT_TRUE(game.cmd(cell).picture().isEmpty());
         EXPECT_EQ(game.cmd(cell).tag(), "101");
     }
-    EXPECT_LT(memory.growth(), 24u << 20);
+    EXPECT_LT(memory.growth(), test_support::memoryBound(24u << 20));
 }
 
 TEST_F(GameWindowTest, LevelMenuItemsLoadTheBuiltInLevels) {

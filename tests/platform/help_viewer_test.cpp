@@ -135,7 +135,7 @@ TEST_F(HelpViewerTest, AFileThatHoldsNoPageIsNamedWithItsProblemAtOnce) {
         EXPECT_EQ(shown(), QStringLiteral("Die Hilfedatei „%1“ %2").arg(file, QString::fromUtf8(c.problem)));
         EXPECT_EQ(title(), "Hilfe – " + QFileInfo(file).fileName());
         EXPECT_TRUE(viewer.window()->isVisible());
-        EXPECT_LT(memory.growth(), 24u << 20);
+        EXPECT_LT(memory.growth(), test_support::memoryBound(24u << 20));
     }
 }
 
@@ -285,7 +285,7 @@ TEST_F(HelpViewerTest, APageTakesPicturesAndStyleSheetsFromTheHelpFolderAlone) {
     };
     EXPECT_EQ(colourOf("Innen"), QColor(255, 0, 255));
     EXPECT_NE(colourOf("Draußen"), QColor(0, 255, 0));
-    EXPECT_LT(memory.growth(), 24u << 20);
+    EXPECT_LT(memory.growth(), test_support::memoryBound(24u << 20));
     EXPECT_TRUE(untouched.opened().empty());
 }
 
@@ -303,7 +303,7 @@ TEST_F(HelpViewerTest, APictureNamingHugeImagesIsLeftOutAtOnce) {
     show("\\hilfe\\bilder.hlp");
     EXPECT_EQ(title(), "Bilder");
     EXPECT_GE(pixelsOf(Qt::red), 20 * 20);
-    EXPECT_LT(memory.growth(), 24u << 20);
+    EXPECT_LT(memory.growth(), test_support::memoryBound(24u << 20));
 }
 
 // Each link clicked as the user clicks it: a help page of the help folder opens
@@ -358,7 +358,7 @@ TEST_F(HelpViewerTest, ALinkLeadsToAHelpPageOrTheWebAndNowhereElse) {
         }
         EXPECT_EQ(fakes.links.opened, c.opened ? std::vector<QString>{c.opened} : std::vector<QString>{});
         EXPECT_EQ(viewer.browser()->verticalScrollBar()->value() > 0, c.scrolls);
-        EXPECT_LT(memory.growth(), 24u << 20);
+        EXPECT_LT(memory.growth(), test_support::memoryBound(24u << 20));
     }
     EXPECT_TRUE(untouched.opened().empty());
 }

@@ -144,7 +144,7 @@ TEST_F(PictureBounds, AnIconOfManyEntriesOfOneHugeImageIsADamagedFile) {
             const Picture blank = loadPicture(dataPath);
             EXPECT_TRUE(blank.isEmpty());
             EXPECT_EQ(blank.sourcePath(), dataPath);
-            EXPECT_LT(memory.growth(), 24u << 20);
+            EXPECT_LT(memory.growth(), test_support::memoryBound(24u << 20));
         }
     }
 }
@@ -183,7 +183,7 @@ TEST_F(PictureBounds, OfAnyOtherFileOnlyTheFirstImageIsDecoded) {
     ASSERT_FALSE(picture.isEmpty());
     EXPECT_EQ(picture.pixmap().size(), QSize(2000, 2000));
     EXPECT_EQ(picture.icon().availableSizes(), QList<QSize>{QSize(2000, 2000)});
-    EXPECT_LT(memory.growth(), 64u << 20) << "one frame of 16 MB, not forty";
+    EXPECT_LT(memory.growth(), test_support::memoryBound(64u << 20)) << "one frame of 16 MB, not forty";
 }
 
 }  // namespace

@@ -277,7 +277,7 @@ TEST_F(IconAnimation, AnIconFileNamingHugeImagesKeepsTheIconAndTheCycleGoesOn) {
     game.Timer.fire();
     EXPECT_EQ(game.icon().sourcePath(), iconPath(1));
     EXPECT_EQ(game.IconStep, 3);
-    EXPECT_LT(memory.growth(), 24u << 20);
+    EXPECT_LT(memory.growth(), test_support::memoryBound(24u << 20));
     game.Timer.fire();
     EXPECT_EQ(game.icon().sourcePath(), iconPath(4));
 }

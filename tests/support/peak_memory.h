@@ -15,4 +15,20 @@ private:
     std::size_t start_;
 };
 
+// A bound on the growth that a test expects of a plain build. Under
+// AddressSanitizer every allocation carries red zones and freed memory waits in
+// quarantine, so the same work holds a few times as much.
+#if defined(__SANITIZE_ADDRESS__)
+#define PENDIX_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PENDIX_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef PENDIX_ADDRESS_SANITIZER
+constexpr std::size_t memoryBound(std::size_t plainBytes) { return 4 * plainBytes; }
+#else
+constexpr std::size_t memoryBound(std::size_t plainBytes) { return plainBytes; }
+#endif
+
 }  // namespace test_support
