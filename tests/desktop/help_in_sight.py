@@ -19,6 +19,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "soak"))
 from xinput import Input  # noqa: E402
+from xsession import stop  # noqa: E402
 from xwin import Windows  # noqa: E402
 
 # Where the first topic of Hilfe's list lies in its window, in pixels: the list's
@@ -165,13 +166,7 @@ def run(folder, name):
             print(f"{name}'s error output:\n{output}", file=sys.stderr)
         return 1
     finally:
-        if proc.poll() is None:
-            proc.terminate()
-            try:
-                proc.wait(10)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait()
+        stop(proc, 10)
 
 
 if __name__ == "__main__":

@@ -34,6 +34,17 @@ OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
 </openbox_config>
 """
 
+def stop(proc, seconds):
+    """Ends a process that still runs: asked first, killed after `seconds`."""
+    if proc and proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(seconds)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
 SCREEN_WIDTH = 1280
 SCREEN_HEIGHT = 1024
 
@@ -82,10 +93,4 @@ class XSession:
 
     def stop(self):
         for proc in (self._wm, self._xvfb):
-            if proc and proc.poll() is None:
-                proc.terminate()
-                try:
-                    proc.wait(5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+            stop(proc, 5)
