@@ -104,7 +104,8 @@ public:
 
 namespace {
 
-QString pathText(std::string_view dataPath) {
+// A data path as the picture names it (not the path text of native_names.h: data paths are UTF-8).
+QString dataPathText(std::string_view dataPath) {
     return QString::fromUtf8(dataPath.data(), static_cast<qsizetype>(dataPath.size()));
 }
 
@@ -131,13 +132,13 @@ QIcon Picture::icon() const {
 Picture loadPicture(std::string_view dataPath) {
     if (dataPath.empty()) return {};
     const PictureTiming timing;
-    return PictureReader::readOrBlank(pathText(dataPath), pictureBytesOf(dataPath));
+    return PictureReader::readOrBlank(dataPathText(dataPath), pictureBytesOf(dataPath));
 }
 
 std::optional<Picture> tryLoadPicture(std::string_view dataPath) {
     if (dataPath.empty()) return std::nullopt;
     const PictureTiming timing;
-    return PictureReader::read(pathText(dataPath), pictureBytesOf(dataPath));
+    return PictureReader::read(dataPathText(dataPath), pictureBytesOf(dataPath));
 }
 
 Picture loadPictureFile(const QString& path) {
@@ -148,7 +149,7 @@ Picture loadPictureFile(const QString& path) {
 
 Picture unreadPicture(std::string_view dataPath) {
     Picture picture;
-    picture.sourcePath_ = pathText(dataPath);
+    picture.sourcePath_ = dataPathText(dataPath);
     picture.unread_ = !dataPath.empty();
     return picture;
 }

@@ -13,8 +13,8 @@ cmake --build "$build" -j"$(nproc)" --target pendix_bench tavrik.exe
 (cd "$build/Pendix" && QT_QPA_PLATFORM=offscreen ./tavrik.exe)
 
 bench="$build/bench/pendix_bench"
-# Qt's notes about the headless platform and the missing sound card say nothing about speed.
-quiet() { grep -v -e 'This plugin does not support' -e 'No audio device detected' -e 'PulseAudioService' || true; }
+# Qt's notes about the headless platform say nothing about speed.
+quiet() { grep -v -e 'This plugin does not support' || true; }
 
 echo "== offscreen platform"
 env -u DISPLAY QT_QPA_PLATFORM=offscreen "$bench" --benchmark_color=false --benchmark_filter='ClearBoardAndLoadLevel|AnimationTick|^Editor|^Chooser' 2>&1 | quiet

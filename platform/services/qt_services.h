@@ -3,7 +3,6 @@
 // first use, so a test that installs its doubles never creates a real one.
 #include "platform/services/services.h"
 
-#include <QByteArray>
 #include <QPointer>
 
 #include <memory>
@@ -32,9 +31,9 @@ public:
 // within a bound and shows a notice naming it where it holds no page; it opens
 // beside the asking window (where the user moved it, it stays), titled with the
 // page's title and with the asker's icon. Where the asker keeps the keyboard,
-// the window manager keeps the page above the asker, so the asker never covers it. A link leads to another help page of
-// the help folder or, for the web and mail, to the link opener; any other is not
-// followed.
+// the window manager keeps the page above the asker, so the asker never covers
+// it. A link leads to another help page of the help folder or, for the web and
+// mail, to the link opener; any other is not followed.
 class QtHelpViewer : public HelpViewer {
 public:
     QtHelpViewer();

@@ -25,7 +25,7 @@ void QtWavePlayer::command(const QString& command) {
         // The file is read from disk at every "Open".
         std::string bytes;
         std::optional<Wave> wave;
-        if (readFileAt(fileName_, kWaveMaxBytes, bytes, {}) == FileFailure::None) wave = readWave(bytes);
+        if (readFileAt(fileName_, kWaveMaxBytes, bytes) == FileFailure::None) wave = readWave(bytes);
         opened_ = wave ? std::make_shared<const Wave>(std::move(*wave)) : nullptr;
     } else if (command.compare(u"Play", Qt::CaseInsensitive) == 0 && opened_) {
         if (!output_) output_ = loadSoundOutput();

@@ -1,4 +1,5 @@
-// The installer's tests need a GUI application for the fonts; no display.
+// The main of the tests that paint without windows (the installer's pictures and
+// fonts, the motif kit): a GUI application on the offscreen platform.
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
